@@ -1,0 +1,17 @@
+#pragma once
+
+#include "army/catalogue/animals.h"
+#include "economy/missions/missions.h"
+
+// One of the day's missions.
+struct Mission {
+    bool Complete() const { return progress == goal; }
+
+    Missions missionID = Missions::OpenChests;
+    MissionDifficulty difficulty = MissionDifficulty::Easy;
+    int progress = 0;
+    int goal = 0;
+    bool claimed = false;
+    bool notified = false;  // The player has been told that it is complete.
+    Animals animal{};       // The target of a KillSpecificAnimals mission.
+};

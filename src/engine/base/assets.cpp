@@ -14,7 +14,8 @@ fs::path overlay;
 
 std::vector<fs::path> Roots() {
     static const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
-    std::vector<fs::path> roots{programs / "data", programs / "generated/data", programs / "../share/marrowfield-clash"};
+    std::vector<fs::path> roots{programs / "data", programs / "generated/data",
+                                programs / "../share/marrowfield-clash"};
     if (!overlay.empty()) roots.insert(roots.begin(), overlay);
     return roots;
 }

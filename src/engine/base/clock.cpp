@@ -6,7 +6,8 @@
 using FractionalSeconds = std::chrono::duration<double>;
 
 DateTime SystemClock::UtcNow() const {
-    return DateTime::UnixEpoch().AddSeconds(FractionalSeconds(std::chrono::system_clock::now().time_since_epoch()).count());
+    return DateTime::UnixEpoch().AddSeconds(
+        FractionalSeconds(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
 DateTime SystemClock::LocalNow() const {

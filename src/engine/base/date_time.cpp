@@ -68,7 +68,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 std::string DateTime::ToText() const {
     std::string text =
         fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
-    if (const auto fraction = ticks % TimeSpan::ticksPerSecond) text += fmt::format(".{:0{}}", fraction, fractionDigits);
+    if (const auto fraction = ticks % TimeSpan::ticksPerSecond)
+        text += fmt::format(".{:0{}}", fraction, fractionDigits);
     return text;
 }
 

@@ -15,8 +15,8 @@
 // A member may be given a decimal value ("Everything = -1"). Inside a class use NAMED_MEMBER_ENUM.
 #define NAMED_ENUM(Name, ...) NAMED_ENUM_WITH(, Name, __VA_ARGS__)
 #define NAMED_MEMBER_ENUM(Name, ...) NAMED_ENUM_WITH(friend, Name, __VA_ARGS__)
-#define NAMED_ENUM_WITH(linkage, Name, ...)                                             \
-    enum class Name { __VA_ARGS__ };                                                    \
+#define NAMED_ENUM_WITH(linkage, Name, ...)                                                            \
+    enum class Name { __VA_ARGS__ };                                                                   \
     [[maybe_unused]] linkage constexpr std::string_view EnumDeclaration(Name) { return #__VA_ARGS__; } \
     static_assert(true)
 

@@ -1,0 +1,4 @@
+#include "app/scenes/game_scenes.h"
+#include "engine/scene/node.h"
+
+void BuildGameScene(Node& /*root*/) {}

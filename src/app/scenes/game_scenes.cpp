@@ -1,0 +1,11 @@
+#include "app/scenes/game_scenes.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+void StartGame() {
+    auto& scenes = World::Get<Scenes>();
+    scenes.Add({"Loading", BuildLoadingScene});
+    scenes.Add({"Game", BuildGameScene});
+    scenes.Load("Loading");
+}

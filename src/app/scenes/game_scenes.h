@@ -1,0 +1,11 @@
+#pragma once
+
+class Node;
+
+// Adds the game's two scenes to the running world and opens the first. The home must be open.
+void StartGame();
+
+// The splash and the service managers.
+void BuildLoadingScene(Node& root);
+// The managers, the battlefield, the menu and the interface.
+void BuildGameScene(Node& root);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/routine.h"
+
+class Component;
+class Node;
+
+struct SceneDefinition {
+    std::string name;
+    // Adds the scene's top-level nodes to the root. If it throws, the game cannot start.
+    std::function<void(Node& root)> build;
+    // Optional: reads the scene's assets ahead, a little in each frame, while the scene before it still runs.
+    std::function<Routine()> preload;
+};
+
+// The game's scenes and the change from one to the next; a world service. A change happens at the end of a frame: the
+// old scene's nodes are destroyed, but for those kept across scenes, and the new scene is built.
+class Scenes {
+public:
+    Scenes();
+
+    // Scenes are numbered in the order they are added.
+    void Add(SceneDefinition scene);
+
+    void Load(std::string_view name);
+    // Starts to load a scene, which takes over once it is ready and AllowActivation has been called.
+    void LoadInBackground(int index);
+    void AllowActivation() { activationAllowed = true; }
+    bool IsLoading() const { return loading.has_value(); }
+
+    const std::string& ActiveName() const { return activeName; }
+
+private:
+    Routine Preload(int index);
+    void ActivateIfReady();
+
+    std::vector<SceneDefinition> scenes;
+    std::string activeName;
+    std::optional<int> loading;
+    bool activationAllowed = false;
+    Ref<Component> loader;
+    RoutineHandle preloading;
+};

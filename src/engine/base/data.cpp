@@ -105,6 +105,16 @@ void Data::Read(float& out) const {
     out = value->get<float>();
 }
 
+void Data::Read(std::int64_t& out) const {
+    if (!value->is_number_integer()) Fail("expected a whole number");
+    out = value->get<std::int64_t>();
+}
+
+void Data::Read(double& out) const {
+    if (!IsNumber()) Fail("expected a number");
+    out = value->get<double>();
+}
+
 void Data::Read(bool& out) const {
     if (!IsBool()) Fail("expected true or false");
     out = value->get<bool>();

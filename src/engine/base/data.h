@@ -38,7 +38,7 @@ public:
     std::vector<Data> Items(std::string_view key) const;        // None when the key is missing.
     std::vector<std::pair<std::string, Data>> Members() const;  // In the file's order.
 
-    // T is int, float, bool, std::string, a named enumeration, Vec2, Vec2i or Vec3 (a list, or one number for all
+    // T is a number, bool, std::string, a named enumeration, Vec2, Vec2i or Vec3 (a list, or one number for all
     // axes), Color ("#RRGGBB") or Curve (a number, or a list of [time, value] or [time, value, inSlope, outSlope]).
     template <class T>
     T As() const {
@@ -69,7 +69,9 @@ private:
     Data(std::shared_ptr<const File> file, const nlohmann::ordered_json& value, std::string path);
 
     void Read(int& out) const;
+    void Read(std::int64_t& out) const;
     void Read(float& out) const;
+    void Read(double& out) const;
     void Read(bool& out) const;
     void Read(std::string& out) const;
     void Read(Vec2& out) const;

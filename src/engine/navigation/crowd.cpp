@@ -1,0 +1,168 @@
+#include "engine/navigation/crowd.h"
+
+#include <DetourCrowd.h>
+#include <DetourNavMeshBuilder.h>
+
+#include <glm/gtc/type_ptr.hpp>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/base/lists.h"
+
+namespace {
+
+// Sizes the cells of the neighbour grid. A query returns at most 32 bodies, so cells must stay small in a dense melee.
+constexpr float commonRadius = 0.2f;
+constexpr float neighbourReach = 0.75f;
+constexpr float lookInterval = 0.1f;
+constexpr float arrivalDistance = 0.05f;
+constexpr float progressWorthCounting = 0.05f;
+constexpr float patience = 0.7f;
+constexpr float fastestPush = 6.0f;
+constexpr float edgeMargin = 0.02f;
+
+dtObstacleAvoidanceParams Dodging(dtObstacleAvoidanceParams params) {
+    params.velBias = 0.5f;
+    params.weightToi = 1.5f;
+    params.horizTime = 1.0f;
+    params.adaptiveDivs = 5;
+    params.adaptiveRings = 2;
+    params.adaptiveDepth = 2;
+    return params;
+}
+
+void Store(Vec3 value, float* to) { std::copy_n(glm::value_ptr(value), 3, to); }
+
+}  // namespace
+
+std::shared_ptr<dtNavMesh> MakeFlatNavMesh(const Rect& area) {
+    constexpr float cellSize = 0.01f;
+    constexpr unsigned short noNeighbour = 0xFFFF;
+    const auto width = static_cast<unsigned short>(RoundToInt(area.Size().x / cellSize));
+    const auto depth = static_cast<unsigned short>(RoundToInt(area.Size().y / cellSize));
+    const unsigned short corners[] = {0, 0, 0, 0, 0, depth, width, 0, depth, width, 0, 0};
+    const unsigned short polygon[] = {0, 1, 2, 3, noNeighbour, noNeighbour, noNeighbour, noNeighbour};
+    const unsigned short flags = 1;
+    const unsigned char kind = 0;
+
+    dtNavMeshCreateParams params{};
+    params.verts = corners;
+    params.vertCount = params.nvp = 4;
+    params.polys = polygon;
+    params.polyFlags = &flags;
+    params.polyAreas = &kind;
+    params.polyCount = 1;
+    params.cs = params.ch = cellSize;
+    params.walkableHeight = params.walkableClimb = 1.0f;
+    Store({area.min.x, 0.0f, area.min.y}, params.bmin);
+    Store({area.max.x, 1.0f, area.max.y}, params.bmax);
+
+    std::shared_ptr<dtNavMesh> mesh(dtAllocNavMesh(), dtFreeNavMesh);
+    unsigned char* tile = nullptr;
+    int tileSize = 0;
+    if (!dtCreateNavMeshData(&params, &tile, &tileSize) ||
+        dtStatusFailed(mesh->init(tile, tileSize, DT_TILE_FREE_DATA))) {
+        throw std::runtime_error("The navigation mesh could not be built");
+    }
+    return mesh;
+}
+
+Crowd::Crowd(const Rect& area) : area(area), mesh(MakeFlatNavMesh(area)), agents(dtAllocCrowd(), dtFreeCrowd) {
+    if (!agents->init(capacity, commonRadius, mesh.get())) throw std::runtime_error("The crowd could not be made");
+    const dtObstacleAvoidanceParams dodging = Dodging(*agents->getObstacleAvoidanceParams(0));
+    agents->setObstacleAvoidanceParams(0, &dodging);
+}
+
+Crowd::~Crowd() {
+    for (Walker* walker : walkers) walker->slot = -1;
+}
+
+Vec3 Crowd::Confine(Vec3 point) const {
+    return {Clamp(point.x, area.min.x + edgeMargin, area.max.x - edgeMargin), 0.0f,
+            Clamp(point.z, area.min.y + edgeMargin, area.max.y - edgeMargin)};
+}
+
+bool Crowd::Add(Walker& walker) {
+    dtCrowdAgentParams params{};
+    params.height = 1.0f;
+    walker.position = Confine(walker.position);
+    walker.slot = agents->addAgent(glm::value_ptr(walker.position), &params);
+    if (walker.slot >= 0) walkers.push_back(&walker);
+    return walker.slot >= 0;
+}
+
+void Crowd::Remove(Walker& walker) {
+    if (!EraseFirst(walkers, &walker)) return;
+    agents->removeAgent(std::exchange(walker.slot, -1));
+}
+
+void Crowd::Step(float seconds, std::span<const Footing> obstacles) {
+    if (seconds <= 0.0f || walkers.empty()) return;
+
+    planner.Clear();
+    for (const Footing& obstacle : obstacles) planner.Add(obstacle);
+    for (const Walker* walker : walkers) {
+        if (walker->standing) planner.Add({walker->position, walker->radius});
+    }
+    planner.Finish();
+
+    for (Walker* walker : walkers) GiveOrders(*walker, seconds);
+    agents->update(seconds, nullptr);
+    for (Walker* walker : walkers) TakeResult(*walker, seconds);
+}
+
+Vec3 Crowd::WantedVelocity(Walker& walker, float seconds) {
+    if (walker.standing || !walker.destination) return {};
+
+    const Vec3 way = Flat(*walker.destination - walker.position);
+    const float remaining = Length(way);
+    if (remaining <= arrivalDistance) {
+        walker.destination.reset();
+        return {};
+    }
+
+    walker.secondsWithoutProgress += seconds;
+    if (remaining < walker.closestApproach - progressWorthCounting) {
+        walker.closestApproach = remaining;
+        walker.secondsWithoutProgress = 0.0f;
+    }
+
+    walker.secondsUntilLook -= seconds;
+    if (walker.secondsUntilLook <= 0.0f) {
+        walker.secondsUntilLook = lookInterval;
+        planner.Look(walker, area);
+        if (!walker.destination) return {};
+    }
+
+    const float speedItCanStopFrom = std::sqrt(walker.acceleration * remaining);
+    return walker.detour.value_or(way / remaining) * std::min({walker.speed, speedItCanStopFrom, remaining / seconds});
+}
+
+void Crowd::GiveOrders(Walker& walker, float seconds) {
+    const Vec3 wanted = WantedVelocity(walker, seconds);
+    dtCrowdAgent& agent = *agents->getEditableAgent(walker.slot);
+    agent.params.radius = walker.radius;
+    agent.params.maxSpeed = walker.speed;
+    agent.params.maxAcceleration = walker.acceleration;
+    // Who stands has nobody to dodge, and most of a battle stands.
+    agent.params.collisionQueryRange = walker.standing ? 0.0f : walker.radius + neighbourReach;
+    // Dodging can hold a walker in front of a gap for ever; in the end it shoulders through.
+    const bool dodges = wanted != Vec3{} && walker.secondsWithoutProgress < patience;
+    agent.params.updateFlags = dodges ? DT_CROWD_OBSTACLE_AVOIDANCE : 0;
+    Store(walker.position, agent.npos);
+    Store(walker.standing ? Vec3{} : walker.stride, agent.vel);
+    agents->requestMoveVelocity(walker.slot, glm::value_ptr(wanted));
+}
+
+void Crowd::TakeResult(Walker& walker, float seconds) {
+    if (walker.standing) {
+        walker.velocity = walker.stride = {};
+        return;
+    }
+    const dtCrowdAgent& agent = *agents->getAgent(walker.slot);
+    const Vec3 before = walker.position;
+    walker.stride = Flat(glm::make_vec3(agent.vel));
+    walker.position = Flat(glm::make_vec3(agent.npos));
+    walker.position = Confine(planner.PushedClear(walker, fastestPush * seconds));
+    walker.velocity = (walker.position - before) / seconds;
+}

@@ -1,0 +1,111 @@
+#include "engine/render/gl/device.h"
+
+#include <array>
+
+#include "engine/base/strings.h"
+
+namespace gl {
+
+namespace {
+
+// Puts back what drawing into a texture disturbs, because that can happen in the middle of anyone's frame.
+class SavedState {
+public:
+    SavedState() {
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        glGetIntegerv(GL_VIEWPORT, viewport.data());
+        for (std::size_t i = 0; i < switches.size(); ++i) {
+            wasOn[i] = glIsEnabled(switches[i]);
+            glDisable(switches[i]);
+        }
+    }
+    ~SavedState() {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glUseProgram(program);
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        for (std::size_t i = 0; i < switches.size(); ++i) (wasOn[i] ? glEnable : glDisable)(switches[i]);
+    }
+
+private:
+    static constexpr std::array<GLenum, 5> switches{GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_SCISSOR_TEST,
+                                                    GL_STENCIL_TEST};
+
+    GLint framebuffer = 0;
+    GLint program = 0;
+    std::array<GLint, 4> viewport{};
+    std::array<bool, switches.size()> wasOn{};
+};
+
+}  // namespace
+
+const char* const Device::wholeViewport = R"(
+out vec2 uv;
+void main() {
+    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(uv * 2.0 - 1.0, 1.0, 1.0);
+})";
+
+Device::Device() {
+    if (!glGetString(GL_VERSION)) ownContext.emplace();
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    isSoftware = Contains(driver, "llvmpipe") || Contains(driver, "softpipe");
+    // Every colour that the engine draws is multiplied by its alpha, so one way of blending serves for all.
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Device::Bind(const Texture& texture, int unit) {
+    const Resident& resident = ResidentOf(texture);
+    (resident.painted ? *resident.painted : resident.drawn.value().Colors()).Bind(unit);
+}
+
+RenderTarget& Device::TargetOf(const RenderTexture& texture) { return ResidentOf(texture).drawn.value(); }
+
+Device::Resident& Device::ResidentOf(const Texture& texture) {
+    Resident& resident = textures[&texture];
+    if (resident.owner.expired()) {  // New, or left by a dead texture at the same address.
+        resident.painted.reset();
+        resident.drawn.reset();
+        Fill(resident, texture);
+        resident.owner = texture.shared_from_this();
+    }
+    return resident;
+}
+
+void Device::Fill(Resident& resident, const Texture& texture) {
+    if (const auto* drawn = dynamic_cast<const RenderTexture*>(&texture)) {
+        const SavedState saved;
+        resident.drawn.emplace(texture.Size()).Use();
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (drawn->drawer) drawn->drawer(*this, *resident.drawn);
+        return;
+    }
+    Picture picture = texture.painter();
+    FlipRows(picture);
+    resident.painted.emplace(picture.size).Write({}, picture.size, picture.bytes.data());
+}
+
+void Device::Draw(const Geometry& geometry, int firstIndex, int indexCount, int instances) {
+    if (indexCount == 0) return;
+    geometry.Bind();
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
+    const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t));
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset, instances);
+    stats.drawCalls += 1;
+    stats.triangles += indexCount / 3 * instances;
+}
+
+void Device::FillViewport() {
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    stats.drawCalls += 1;
+    stats.triangles += 1;
+}
+
+void Device::BeginFrame() {
+    stats = {};
+    std::erase_if(textures, [](const auto& entry) { return entry.second.owner.expired(); });
+}
+
+}  // namespace gl

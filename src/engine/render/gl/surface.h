@@ -1,0 +1,30 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include "engine/base/math.h"
+
+namespace gl {
+
+// A 2D texture on the graphics card, clamped at its edges. Its format is GL_RGBA8 (filtered) or GL_RGBA32F (not).
+class Surface {
+public:
+    explicit Surface(Vec2i size, GLenum format = GL_RGBA8);
+    ~Surface() { glDeleteTextures(1, &id); }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    // Replaces a rectangle with tightly packed pixels. Their first row lands at the corner's v.
+    void Write(Vec2i corner, Vec2i extent, const void* pixels);
+    void Bind(int unit = 0) const;
+
+    Vec2i Size() const { return size; }
+    GLuint Id() const { return id; }
+
+private:
+    GLuint id = 0;
+    Vec2i size;
+    GLenum format;
+};
+
+}  // namespace gl

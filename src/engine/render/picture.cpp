@@ -1,0 +1,71 @@
+#include "engine/render/picture.h"
+
+#include <cairo.h>
+
+#include "engine/base/assets.h"
+
+namespace {
+
+std::size_t Offset(const Picture& picture, int x, int y) {
+    if (x < 0 || y < 0 || x >= picture.size.x || y >= picture.size.y) throw std::out_of_range("No such pixel");
+    return (static_cast<std::size_t>(y) * picture.size.x + x) * 4;
+}
+
+}  // namespace
+
+Picture::Picture(Vec2i size, Color fill) : size(size), bytes(static_cast<std::size_t>(size.x) * size.y * 4) {
+    if (fill.a == 0.0f) return;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) Set(x, y, fill);
+    }
+}
+
+Color Picture::At(int x, int y) const {
+    const std::uint8_t* pixel = &bytes[Offset(*this, x, y)];
+    const float alpha = pixel[3];
+    if (alpha == 0.0f) return Colors::clear;
+    return {pixel[0] / alpha, pixel[1] / alpha, pixel[2] / alpha, alpha / 255.0f};
+}
+
+void Picture::Set(int x, int y, Color color) {
+    const Vec4 channels(color.Rgb() * color.a, color.a);
+    std::uint8_t* pixel = &bytes[Offset(*this, x, y)];
+    for (int i = 0; i < 4; ++i) pixel[i] = static_cast<std::uint8_t>(Clamp01(channels[i]) * 255.0f + 0.5f);
+}
+
+void Picture::Paste(const Picture& other, Vec2i topLeft) {
+    const Vec2i from = glm::max(topLeft, 0);
+    const Vec2i to = glm::min(topLeft + other.size, size);
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            const std::uint8_t* above = &other.bytes[Offset(other, x - topLeft.x, y - topLeft.y)];
+            std::uint8_t* below = &bytes[Offset(*this, x, y)];
+            for (int i = 0; i < 4; ++i) {
+                below[i] = static_cast<std::uint8_t>(std::min(255, above[i] + below[i] * (255 - above[3]) / 255));
+            }
+        }
+    }
+}
+
+std::string Picture::ToPng() const {
+    std::vector<std::uint32_t> argb(bytes.size() / 4);
+    for (std::size_t i = 0; i < argb.size(); ++i) {
+        const std::uint8_t* pixel = &bytes[i * 4];
+        argb[i] = std::uint32_t{pixel[3]} << 24 | pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    }
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()),
+                                                                   CAIRO_FORMAT_ARGB32, size.x, size.y, size.x * 4);
+    std::string png;
+    const auto append = [](void* text, const unsigned char* data, unsigned length) {
+        static_cast<std::string*>(text)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface, append, &png) != CAIRO_STATUS_SUCCESS) png.clear();
+    cairo_surface_destroy(surface);
+    return png;
+}
+
+bool Picture::SavePng(const std::filesystem::path& file) const {
+    const std::string png = ToPng();
+    return !png.empty() && WriteFile(file, png);
+}

@@ -101,6 +101,7 @@ void Node::SpreadActivity(std::vector<Component*>& affected) {
     const bool shown = active && (!parent || parent->activeInHierarchy);
     if (activeInHierarchy == shown) return;
     activeInHierarchy = shown;
+    if (!shown) ++timesHidden;
     for (const auto& component : components) {
         if (!shown) component->StopAllRoutines();
         affected.push_back(component.get());

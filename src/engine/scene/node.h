@@ -45,6 +45,7 @@ public:
 
     bool IsActive() const { return active; }
     bool IsActiveInHierarchy() const { return activeInHierarchy; }
+    int TimesHidden() const { return timesHidden; }
     // Enabled and disabled hooks of the whole subtree run before this returns. Hiding stops its routines.
     void SetActive(bool on);
     void Destroy();  // At the end of the frame.
@@ -143,6 +144,7 @@ private:
     Node* parent;
     std::vector<Ref<Node>> children;  // Owned.
     std::vector<std::unique_ptr<Component>> components;
+    int timesHidden = 0;
     bool active = true;
     bool activeInHierarchy = true;
     bool keptAcrossScenes = false;

@@ -44,6 +44,8 @@ protected:
     virtual void OnLateFrame() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // A child of the node was shown, hidden, moved or removed. This must not change the tree.
+    virtual void OnChildrenChanged() {}
 
     // These reach the components that are active and enabled.
     virtual void OnAppFocus(bool /*focused*/) {}

@@ -43,8 +43,10 @@ void Node::SetParent(Ref<Node> newParent, bool keepWorldPose) {
     const Quat rotation = Rotation();
     const Vec3 scale = Scale();
     EraseFirst(parent->children, this);
+    parent->TellChildrenChanged();
     parent = &adopter;
     parent->children.emplace_back(this);
+    parent->TellChildrenChanged();
     MarkWorldStale();
 
     if (keepWorldPose) {
@@ -62,6 +64,7 @@ void Node::SetSiblingIndex(int index) {
     auto& siblings = parent->children;
     EraseFirst(siblings, this);
     siblings.emplace(siblings.begin() + Clamp(index, 0, Count(siblings)), this);
+    parent->TellChildrenChanged();
 }
 
 void Node::MoveToFront() { SetSiblingIndex(Count(parent->children)); }
@@ -86,7 +89,7 @@ Ref<Node> Node::FindDescendant(std::string_view wantedName) const {
 }
 
 void Node::SetActive(bool on) {
-    active = on;
+    if (std::exchange(active, on) != on && parent) parent->TellChildrenChanged();
     RefreshActivity();
 }
 
@@ -107,6 +110,10 @@ void Node::SpreadActivity(std::vector<Component*>& affected) {
         affected.push_back(component.get());
     }
     for (const auto& child : children) child->SpreadActivity(affected);
+}
+
+void Node::TellChildrenChanged() {
+    for (const auto& component : components) component->OnChildrenChanged();
 }
 
 void Node::Destroy() { World::Current().doomedNodes.emplace_back(this); }

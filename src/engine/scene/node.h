@@ -136,6 +136,7 @@ private:
 
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
+    void TellChildrenChanged();
     void MarkWorldStale();
     void UpdateWorldMatrix() const;
     void DestroyNow();

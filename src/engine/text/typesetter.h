@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/text/bitmap.h"
+#include "engine/text/text_style.h"
+
+// Shapes, wraps and paints text. Measuring needs no screen, and gives the same answer at every resolution.
+namespace Typesetter {
+
+inline constexpr float unlimited = 1e6f;
+
+// How a text came out in a box.
+struct Fit {
+    float fontSize = 0.0f;
+    float wrapWidth = unlimited;
+    Vec2 size;
+    bool overflows = false;
+};
+
+// The room that the text takes at its full size, when it may be this wide.
+Vec2 Measure(std::string_view text, const TextStyle& style, float width = unlimited);
+// Shrinks the text, as far as its style allows, until it lies inside the box.
+Fit FitInto(std::string_view text, const TextStyle& style, Vec2 box);
+
+// Pixels around the fitted text in its picture, for the outline, the shadow and tall accents.
+int Margin(const TextStyle& style, const Fit& fit, float pixelsPerUnit);
+Bitmap Paint(std::string_view text, const TextStyle& style, const Fit& fit, float pixelsPerUnit);
+
+}  // namespace Typesetter

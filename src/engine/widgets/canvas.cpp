@@ -1,0 +1,75 @@
+#include "engine/widgets/canvas.h"
+
+#include "engine/base/lists.h"
+#include "engine/input/screen.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/pointer_router.h"
+
+namespace {
+
+struct EnabledCanvases {
+    std::vector<Ref<Canvas>> list;
+};
+
+// Sorts canvases by their order, and then as a walk through the hierarchy would meet them.
+std::vector<int> DrawingKey(const Canvas& canvas) {
+    std::vector<int> key;
+    for (const Node* node = &canvas.GetNode(); node; node = node->Parent().Get()) key.push_back(node->SiblingIndex());
+    key.push_back(canvas.Order());
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+}  // namespace
+
+float Canvas::PixelsPerUnit() {
+    const Vec2 ratio = glm::max(Vec2(Screen::Size()), 1.0f) / referenceSize;
+    return std::min(ratio.x, ratio.y);
+}
+
+Vec2 Canvas::ScreenSize() { return Vec2(Screen::Size()) / PixelsPerUnit(); }
+
+Affine Canvas::ScreenTransform() {
+    const float scale = PixelsPerUnit();
+    return {{scale, 0.0f}, {0.0f, scale}, Vec2(Screen::Size()) * 0.5f};
+}
+
+std::vector<Canvas*> Canvas::Layers() {
+    std::vector<Canvas*> layers;
+    for (const Ref<Canvas>& canvas : World::Get<EnabledCanvases>().list) {
+        if (canvas && canvas->IsLayer() && Shows(canvas->GetNode())) layers.push_back(canvas.Get());
+    }
+    std::stable_sort(layers.begin(), layers.end(), [](Canvas* a, Canvas* b) { return DrawingKey(*a) < DrawingKey(*b); });
+    return layers;
+}
+
+bool Canvas::Shows(const Node& node) {
+    bool onCanvas = false;
+    for (const Node* above = &node; above; above = above->Parent().Get()) {
+        const Canvas* canvas = PartOf<Canvas>(*above);
+        if (canvas && !canvas->IsEnabled()) return false;
+        onCanvas = onCanvas || canvas;
+    }
+    return onCanvas && node.IsActiveInHierarchy();
+}
+
+Canvas& Canvas::SetOrder(int newOrder) {
+    order = newOrder;
+    return *this;
+}
+
+bool Canvas::IsLayer() const {
+    if (order) return true;
+    for (const Node* above = GetNode().Parent().Get(); above; above = above->Parent().Get()) {
+        if (PartOf<Canvas>(*above)) return false;
+    }
+    return true;
+}
+
+void Canvas::OnEnable() {
+    World::Get<EnabledCanvases>().list.push_back(this);
+    World::Get<PointerRouter>();
+}
+
+void Canvas::OnDisable() { EraseFirst(World::Get<EnabledCanvases>().list, Ref(this)); }

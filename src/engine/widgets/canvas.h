@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/widgets/geometry.h"
+#include "engine/widgets/toolkit_component.h"
+
+// Shows the widgets below its node. While it is disabled they cost nothing, though their nodes stay active.
+class Canvas final : public ToolkitComponent {
+public:
+    // Every screen has at least this many canvas units; a screen of another shape is wider or taller.
+    static constexpr Vec2 referenceSize{1080.0f, 1920.0f};
+
+    static float PixelsPerUnit();
+    static Vec2 ScreenSize();  // In canvas units.
+    // From canvas units around the middle of the screen to pixels from its bottom left.
+    static Affine ScreenTransform();
+
+    // The canvases that are drawn by themselves, from back to front.
+    static std::vector<Canvas*> Layers();
+    // Whether a node lies on a canvas, and every canvas above it is enabled.
+    static bool Shows(const Node& node);
+
+    // A higher order is drawn in front; equal ones go by the hierarchy. A canvas within another is drawn in its place
+    // there, unless it is given an order.
+    Canvas& SetOrder(int newOrder);
+    int Order() const { return order.value_or(0); }
+    bool IsLayer() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::optional<int> order;
+};

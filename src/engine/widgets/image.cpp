@@ -1,0 +1,7 @@
+#include "engine/widgets/image.h"
+
+#include "engine/widgets/painter.h"
+
+void Image::Draw(Painter& painter, const Rect& rect) const {
+    if (color.a > 0.0f && fillAmount > 0.0f && !rect.IsEmpty()) painter.DrawImage(*this, rect);
+}

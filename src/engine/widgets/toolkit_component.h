@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+class Widget;
+
+// The base of everything in the interface toolkit, by which a panel tells these from the behaviours of its screen.
+class ToolkitComponent : public Component {
+public:
+    // The rectangle of this component's node. One is added if the node has none.
+    Widget& GetWidget() const;
+
+protected:
+    void OnCreate() override;
+};
+
+// The node's first component that is a T. Unlike with Node::Get, T may be an interface.
+template <class T>
+T* PartOf(const Node& node) {
+    for (const auto& component : node.Components()) {
+        if (T* part = dynamic_cast<T*>(component.get())) return part;
+    }
+    return nullptr;
+}

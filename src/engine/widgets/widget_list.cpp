@@ -1,0 +1,104 @@
+#include "engine/widgets/widget_list.h"
+
+#include "engine/input/screen.h"
+#include "engine/widgets/alpha_group.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/mask.h"
+#include "engine/widgets/pointer_router.h"
+#include "engine/widgets/raycaster.h"
+
+namespace {
+
+constexpr float faintestVisible = 0.02f;
+
+bool StopsTouches(const Widget& widget) {
+    const Node& node = widget.GetNode();
+    return widget.BlocksTouches() || PartOf<PressHandler>(node) || PartOf<DragHandler>(node) || PartOf<HoverHandler>(node);
+}
+
+// Far enough out of a mask that nothing which hangs over its edge can be in view.
+bool IsScrolledAway(const WidgetList::Entry& entry) {
+    const Rect bounds = entry.toScreen.Bounds(entry.rect);
+    const Vec2 overhang = bounds.Size() * 0.5f;
+    return !bounds.IsEmpty() && Rect{bounds.min - overhang, bounds.max + overhang}.Intersection(entry.clip).IsEmpty();
+}
+
+}  // namespace
+
+WidgetList::WidgetList() {
+    for (const Canvas* canvas : Canvas::Layers()) {
+        const Widget& root = canvas->GetWidget();
+        Add(root, {.canvas = canvas, .toScreen = root.ScreenTransform(), .clip = {{}, Vec2(Screen::Size())}});
+    }
+}
+
+void WidgetList::Add(const Widget& widget, Entry entry) {
+    const Node& node = widget.GetNode();
+    entry.widget = &widget;
+    entry.rect = widget.PlacedRect();
+    if (widget.slot && IsScrolledAway(entry)) return;
+
+    if (const Canvas* canvas = PartOf<Canvas>(node); canvas && canvas != entry.canvas) {
+        if (!canvas->IsEnabled() || canvas->IsLayer()) return;
+        entry.canvas = canvas;
+    }
+    if (const Raycaster* raycaster = PartOf<Raycaster>(node)) entry.touchable = raycaster->IsEnabled();
+    if (const AlphaGroup* group = PartOf<AlphaGroup>(node); group && group->IsEnabled()) {
+        entry.color.a *= Clamp01(group->alpha);
+        entry.touchable = entry.touchable && group->takesTouches;
+    }
+    entry.color = entry.color * widget.pose.tint;
+    entry.color.a *= Clamp01(widget.pose.alpha);
+    entries.push_back(entry);
+
+    if (const Mask* mask = PartOf<Mask>(node); mask && mask->IsEnabled()) entry.clip = entry.VisibleArea();
+    widget.PlaceChildren();
+    for (const auto& childNode : node.Children()) {
+        const Widget* child = childNode->IsActive() ? PartOf<Widget>(*childNode) : nullptr;
+        if (!child) continue;
+        Entry inherited = entry;
+        inherited.toScreen = entry.toScreen * child->PlacedTransform(&widget);
+        Add(*child, inherited);
+    }
+}
+
+Node* WidgetList::HitTest(Vec2 screenPoint) const {
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        const Rect area = entry->VisibleArea();
+        if (!entry->touchable || area.IsEmpty() || !area.Contains(screenPoint)) continue;
+        if (entry->rect.Contains(entry->toScreen.Inverse()(screenPoint)) && StopsTouches(*entry->widget)) {
+            return &entry->widget->GetNode();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<WidgetList::Control> WidgetList::Controls() const {
+    constexpr Vec2 tries[] = {{0.5f, 0.5f}, {0.5f, 0.15f}, {0.5f, 0.85f}, {0.15f, 0.5f}, {0.85f, 0.5f}, {0.05f, 0.05f}};
+    std::vector<Control> controls;
+    for (const Entry& entry : entries) {
+        Node& node = entry.widget->GetNode();
+        const PressHandler* handler = PartOf<PressHandler>(node);
+        const Rect area = entry.VisibleArea();
+        if (!entry.touchable || !handler || !handler->AcceptsPress() || area.IsEmpty()) continue;
+        for (const Vec2& share : tries) {
+            const Vec2 point = glm::round(area.min + area.Size() * share);
+            if (PointerRouter::PressTarget(HitTest(point)) != &node) continue;
+            controls.push_back({entry.canvas->GetNode().name + "/" + node.name, point, node});
+            break;
+        }
+    }
+    return controls;
+}
+
+std::vector<WidgetList::Text> WidgetList::Texts() const {
+    std::vector<Text> texts;
+    for (const Entry& entry : entries) {
+        const Label* label = PartOf<Label>(entry.widget->GetNode());
+        if (!label || !label->IsEnabled() || label->Text().empty() || entry.color.a < faintestVisible) continue;
+        const bool squeezedToNothing = entry.rect.IsEmpty() && entry.clip.Contains(entry.toScreen.origin);
+        if (squeezedToNothing || !entry.VisibleArea().IsEmpty()) texts.push_back({label->PlainText(), label->Overflows()});
+    }
+    return texts;
+}

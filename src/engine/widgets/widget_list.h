@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/widgets/widget.h"
+
+class Canvas;
+
+// Every widget that is showing, from back to front, with what it inherits from above. A snapshot: use it and drop it.
+class WidgetList {
+public:
+    struct Entry {
+        const Widget* widget = nullptr;
+        const Canvas* canvas = nullptr;  // The nearest one.
+        Rect rect;
+        Affine toScreen;
+        Rect clip;  // In screen pixels.
+        Color color;
+        bool touchable = false;
+
+        Rect VisibleArea() const { return toScreen.Bounds(rect).Intersection(clip); }
+    };
+
+    struct Control {
+        std::string name;  // "Canvas/Node".
+        Vec2 point;        // Screen pixels from the bottom left.
+        Ref<Node> node;
+    };
+
+    struct Text {
+        std::string text;
+        bool overflows = false;
+    };
+
+    WidgetList();
+
+    const std::vector<Entry>& Entries() const { return entries; }
+    // The frontmost node that stops a touch at this screen point, if any.
+    Node* HitTest(Vec2 screenPoint) const;
+    // What a finger can press now, each with a point at which it is not covered.
+    std::vector<Control> Controls() const;
+    std::vector<Text> Texts() const;
+
+private:
+    void Add(const Widget& widget, Entry entry);
+
+    std::vector<Entry> entries;
+};

@@ -112,7 +112,7 @@ Affine Widget::ScreenTransform() const {
 
 Affine Widget::PlacedTransform(const Widget* parent) const {
     const Node& node = GetNode();
-    const Quat rotation = node.LocalRotation() * pose.rotation;
+    const Quat rotation = node.LocalRotation() * FromEuler(pose.rotation);
     const Vec3 scale = node.LocalScale() * pose.scale;
     return {Vec2(rotation * Axis::right) * scale.x, Vec2(rotation * Axis::up) * scale.y,
             PlacedPosition(parent) + Vec2(pose.offset)};

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/color.h"
+#include "engine/animation/pose.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/geometry.h"
 #include "engine/widgets/toolkit_component.h"
@@ -31,16 +31,8 @@ protected:
 // the parent's layout hands it. On each axis it stretches between two anchors, as it does at first, or hangs from one
 // anchor with a size of its own or that of its content. Its node's scale and rotation apply about the pivot; its
 // node's position is not used. Whatever is asked of a widget is up to date: layout happens on demand.
-class Widget final : public ToolkitComponent {
+class Widget final : public ToolkitComponent, public Posable {
 public:
-    struct Pose {
-        Vec3 offset;
-        Quat rotation;
-        Vec3 scale{1.0f};
-        Color tint;
-        float alpha = 1.0f;
-    };
-
     static constexpr float fitContent = -1.0f;  // As a width or a height.
 
     static Widget& Of(Node& node);
@@ -89,8 +81,8 @@ public:
     Rect ScreenRect() const { return ScreenTransform().Bounds(LocalRect()); }
     Affine ScreenTransform() const;
 
-    // What an animation adds to the layout. The tint and the alpha reach everything below.
-    void SetPose(const Pose& newPose) { pose = newPose; }
+    // What an animation adds to the layout. Its tint reaches everything below.
+    void SetPose(const Pose& newPose) override { pose = newPose; }
     const Pose& CurrentPose() const { return pose; }
 
     // For layouts and content. The preferred sizes include the margin.

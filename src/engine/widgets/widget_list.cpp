@@ -14,7 +14,8 @@ constexpr float faintestVisible = 0.02f;
 
 bool StopsTouches(const Widget& widget) {
     const Node& node = widget.GetNode();
-    return widget.BlocksTouches() || PartOf<PressHandler>(node) || PartOf<DragHandler>(node) || PartOf<HoverHandler>(node);
+    return widget.BlocksTouches() || PartOf<PressHandler>(node) || PartOf<DragHandler>(node) ||
+           PartOf<HoverHandler>(node);
 }
 
 // Far enough out of a mask that nothing which hangs over its edge can be in view.
@@ -37,7 +38,7 @@ void WidgetList::Add(const Widget& widget, Entry entry) {
     const Node& node = widget.GetNode();
     entry.widget = &widget;
     entry.rect = widget.PlacedRect();
-    if (widget.slot && IsScrolledAway(entry)) return;
+    if (!widget.pose.visible || (widget.slot && IsScrolledAway(entry))) return;
 
     if (const Canvas* canvas = PartOf<Canvas>(node); canvas && canvas != entry.canvas) {
         if (!canvas->IsEnabled() || canvas->IsLayer()) return;
@@ -49,7 +50,6 @@ void WidgetList::Add(const Widget& widget, Entry entry) {
         entry.touchable = entry.touchable && group->takesTouches;
     }
     entry.color = entry.color * widget.pose.tint;
-    entry.color.a *= Clamp01(widget.pose.alpha);
     entries.push_back(entry);
 
     if (const Mask* mask = PartOf<Mask>(node); mask && mask->IsEnabled()) entry.clip = entry.VisibleArea();
@@ -98,7 +98,8 @@ std::vector<WidgetList::Text> WidgetList::Texts() const {
         const Label* label = PartOf<Label>(entry.widget->GetNode());
         if (!label || !label->IsEnabled() || label->Text().empty() || entry.color.a < faintestVisible) continue;
         const bool squeezedToNothing = entry.rect.IsEmpty() && entry.clip.Contains(entry.toScreen.origin);
-        if (squeezedToNothing || !entry.VisibleArea().IsEmpty()) texts.push_back({label->PlainText(), label->Overflows()});
+        if (squeezedToNothing || !entry.VisibleArea().IsEmpty())
+            texts.push_back({label->PlainText(), label->Overflows()});
     }
     return texts;
 }

@@ -1,4 +1,16 @@
 #include "app/scenes/game_scenes.h"
+#include "core/master_manager.h"
+#include "core/save/save_manager.h"
 #include "engine/scene/node.h"
 
-void BuildGameScene(Node& /*root*/) {}
+namespace {
+
+MasterManager& BuildManagers(Node& node) {
+    auto& master = node.Add<MasterManager>();
+    master.saveManager = node.Add<SaveManager>();
+    return master;
+}
+
+}  // namespace
+
+void BuildGameScene(Node& root) { BuildManagers(root.AddChild("Master")); }

@@ -1,4 +1,30 @@
 #include "app/scenes/game_scenes.h"
-#include "engine/scene/node.h"
+#include "core/main_scene_loader.h"
+#include "core/manager.h"
+#include "core/scene_markers.h"
+#include "core/variables.h"
 
-void BuildLoadingScene(Node& /*root*/) {}
+namespace {
+
+// The node of the service managers, which outlives this scene. After a restart it replaces the last run's.
+Node& AddServicesNode(Node& root) {
+    if (const Ref<Node> previous = root.FindChild("Services")) {
+        previous->SetActive(false);
+        previous->Destroy();
+    }
+    Node& services = root.AddChild("Services");
+    services.Add<DontDestroy>();
+    return services;
+}
+
+}  // namespace
+
+void BuildLoadingScene(Node& root) {
+    // The services save as they start, and a game that is going to refuse its tunables must leave the save alone.
+    Variables::Init();
+
+    [[maybe_unused]] Node& services = AddServicesNode(root);
+    auto& loader = root.AddChild("Loader").Add<MainSceneLoader>();
+    // In the order they start: analytics, adverts, test groups, level data, localisation, remote settings.
+    loader.managers = {};
+}

@@ -1,0 +1,38 @@
+#include "core/global.h"
+#include "core/master_manager.h"
+#include "core/save/save_manager.h"
+#include "core/variables.h"
+
+// The order binds: every manager reads the save, the rewards read the tunables, and the army is checked against the
+// catalogue and the campaign's position.
+void MasterManager::InitialiseManagers() {
+    InitialiseFoundations();
+    InitialiseInterface();
+    InitialiseProgress();
+    InitialiseBattlefield();
+    LoadSettings();
+    SetInitialized(true);
+}
+
+// The shared assets, the save, the tunables and the projectiles.
+void MasterManager::InitialiseFoundations() {
+    Global::Initialise();
+    saveManager->Initialise();
+    Variables::Init();
+}
+
+// The flyouts, the guidance and the directory of screens.
+void MasterManager::InitialiseInterface() {}
+
+// The catalogue, the campaign, the army, the wallet, the rewards and the missions.
+void MasterManager::InitialiseProgress() {}
+
+// The battle, the challenges, the store, the unit pool and the eras.
+void MasterManager::InitialiseBattlefield() {}
+
+void MasterManager::LoadSettings() {
+    SetCanPlayAudio(saveManager->GetInt(SavedInts::SoundEnabled, 1) == 1);
+    SetCanPlayHaptics(saveManager->GetInt(SavedInts::HapticsEnabled, 1) == 1);
+    SetCanPlayMusic(saveManager->GetInt(SavedInts::MusicEnabled, 1) == 1);
+    InitialiseSettings();
+}

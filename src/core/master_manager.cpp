@@ -2,12 +2,14 @@
 
 #include "core/global.h"
 #include "core/save/save_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
 namespace {
 
 constexpr int targetFrameRate = 60;
+constexpr float audioFadeSeconds = 0.5f;
 
 struct GameState {
     Ref<MasterManager> instance;
@@ -56,15 +58,14 @@ void MasterManager::ToggleMusic() {
     RefreshAudioSettings();
 }
 
-void MasterManager::ToggleHaptics() {
-    Toggle(State().canPlayHaptics, SavedInts::HapticsEnabled);
+void MasterManager::ToggleHaptics() { Toggle(State().canPlayHaptics, SavedInts::HapticsEnabled); }
+
+void MasterManager::RefreshAudioSettings() {
+    Audio::SetBusOn(AudioBus::Effects, CanPlayAudio(), audioFadeSeconds);
+    Audio::SetBusOn(AudioBus::Music, CanPlayMusic(), audioFadeSeconds);
 }
 
-void MasterManager::RefreshAudioSettings() {}
-
-void MasterManager::InitialiseSettings() {
-    RefreshAudioSettings();
-}
+void MasterManager::InitialiseSettings() { RefreshAudioSettings(); }
 
 bool MasterManager::Paused() { return State().paused; }
 void MasterManager::SetPausedQuietly(bool paused) { State().paused = paused; }
@@ -85,9 +86,7 @@ void MasterManager::Quit(bool forceQuit) {
     World::Current().RequestQuit();
 }
 
-void MasterManager::RestartGame() {
-    World::Get<Scenes>().Load("Loading");
-}
+void MasterManager::RestartGame() { World::Get<Scenes>().Load("Loading"); }
 
 void MasterManager::OnCreate() {
     World::Current().targetFrameRate = targetFrameRate;

@@ -48,7 +48,9 @@ public:
     static ::MenuManager& MenuManager() { return *Instance()->menuManager; }
     static ::UnitPreviewManager& UnitPreviewManager() { return *Instance()->unitPreviewManager; }
     static ::AdManager& AdManager() { return *Instance()->adManager; }
-    static ::LeaderboardAchievementManager& LeaderboardAchivementManager() { return *Instance()->leaderboardAchievementManager; }
+    static ::LeaderboardAchievementManager& LeaderboardAchivementManager() {
+        return *Instance()->leaderboardAchievementManager;
+    }
     static Camera& UICamera() { return *Instance()->uiCamera; }
 
     // Start-up has finished. Until then nothing is saved and nothing is granted.
@@ -111,7 +113,7 @@ private:
     void OnDestroy() override;
     void OnAppFocus(bool focused) override;
     // After the panel and popup managers, before everything else.
-    int FirstFramePriority() const override { return 10; }
+    int FirstFramePriority() const override { return 100; }
 
     void InitialiseManagers();
     void InitialiseFoundations();

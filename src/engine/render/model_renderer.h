@@ -1,0 +1,40 @@
+#pragma once
+
+#include <bitset>
+
+#include "engine/render/material.h"
+#include "engine/render/model/model.h"
+#include "engine/scene/component.h"
+
+// Shows a model at its node. An Animator on the same node poses the model's parts, by their names, when it is drawn.
+class ModelRenderer final : public Component {
+public:
+    explicit ModelRenderer(ModelPtr model = nullptr) : model(std::move(model)) {}
+    explicit ModelRenderer(std::string_view name, int stage = 1) : model(Model::Load(name, stage)) {}
+
+    const ModelPtr& GetModel() const { return model; }
+    void SetModel(ModelPtr replacement);
+
+    // Never empty. Changing it changes every renderer that shares it.
+    const MaterialPtr& SharedMaterial() const { return material; }
+    void SetSharedMaterial(MaterialPtr shared);
+    // This renderer's own material: the first call after SetSharedMaterial copies the shared one.
+    Material& OwnMaterial();
+
+    // Hides or shows a part with all that hangs on it. A name that the model lacks is ignored.
+    void SetPartShown(std::string_view part, bool shown);
+    // Where the anchor is in the world, in the present pose; the node's position when the model has no such anchor.
+    Vec3 AnchorPosition(std::string_view anchor) const;
+
+    // For each part, from the model's rest pose to the world.
+    void PoseParts(std::vector<Mat4>& matrices) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    ModelPtr model;
+    MaterialPtr material = std::make_shared<Material>();
+    bool ownsMaterial = true;
+    std::bitset<Model::mostParts> hiddenParts;
+};

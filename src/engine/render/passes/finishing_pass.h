@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/device.h"
+
+// Blurs and grades a finished picture.
+class FinishingPass {
+public:
+    FinishingPass();
+
+    void Apply(gl::Device& device, const gl::RenderTarget& picture, float blur, const ColorGrade& grade);
+
+private:
+    const gl::RenderTarget& Blurred(gl::Device& device, const gl::RenderTarget& picture, float blur);
+
+    gl::Program blurring;
+    gl::Program grading;
+    std::optional<gl::RenderTarget> copy;
+    std::array<std::optional<gl::RenderTarget>, 2> small;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/gl/device.h"
+#include "engine/render/passes/view.h"
+
+// Draws a view's models, one call for all the bodies of each. Their poses and materials travel in a texture.
+class ModelPass {
+public:
+    void Prepare(const View& view);
+    void DrawOpaque(gl::Device& device, const View& view);
+    void DrawGroundMarks(gl::Device& device, const View& view);
+    void DrawTranslucent(gl::Device& device, const View& view);
+
+private:
+    // A crowd is lit at its vertices and a close-up at every pixel; scenery adds patterns and a smooth haze.
+    enum class Shading { Crowd, CloseUp, Scenery };
+
+    struct Uploaded {
+        std::weak_ptr<const Model> owner;
+        std::unique_ptr<gl::Geometry> geometry;
+    };
+
+    void Draw(gl::Device& device, const View& view, int batchIndex, bool marks);
+    const gl::Program& UseProgram(Shading shading, const View& view);
+    const gl::Geometry& GeometryOf(const ModelPtr& model, const Mesh& mesh);
+
+    std::array<std::optional<gl::Program>, 3> programs;
+    std::array<bool, 3> programKnowsView{};
+    std::map<const Mesh*, Uploaded> meshes;
+    std::optional<gl::Surface> instanceData;
+    std::vector<Vec4> texels;
+    std::vector<int> firstTexels;  // Of each batch.
+};

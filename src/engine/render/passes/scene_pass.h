@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/gl/device.h"
+#include "engine/render/passes/view.h"
+
+// Draws views, one over another, with smooth edges.
+class ScenePass {
+public:
+    ScenePass();
+
+    // Leaves depth testing and culling off.
+    void Draw(gl::Device& device, std::span<const View> views, Color clearColor, const gl::RenderTarget& target);
+
+private:
+    void DrawView(gl::Device& device, const View& view);
+    void DrawBackground(gl::Device& device, const View& view);
+    const gl::RenderTarget& WorkSurface(Vec2i size);
+
+    gl::Program sky;
+    std::vector<std::unique_ptr<gl::RenderTarget>> workSurfaces;  // The latest last.
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/gl/device.h"
+#include "engine/render/passes/view.h"
+
+// Draws a view's particles, lines and blob shadows.
+class SpritePass {
+public:
+    SpritePass();
+
+    void Draw(gl::Device& device, const View& view);
+
+private:
+    gl::Program program;
+    gl::Geometry geometry;
+    TexturePtr sheet;
+};

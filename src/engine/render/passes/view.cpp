@@ -1,0 +1,96 @@
+#include "engine/render/passes/view.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/drawn_list.h"
+#include "engine/render/model_renderer.h"
+#include "engine/render/sprite_source.h"
+
+namespace {
+
+constexpr float closeUpPixelsPerUnit = 100.0f;  // From here on, the corners of a crowd's mesh would show.
+constexpr float reachOfAnimation = 1.5f;        // How far a pose may take a model beyond its bounds.
+
+float ScaleOf(const Mat4& matrix) {
+    return std::max({Length(Vec3(matrix[0])), Length(Vec3(matrix[1])), Length(Vec3(matrix[2]))});
+}
+
+bool IsOutside(const View& view, Vec3 centre, float radius) {
+    const Mat4 rows = glm::transpose(view.viewProjection);
+    for (const Vec4 plane : {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]}) {
+        if (glm::dot(plane, Vec4(centre, 1.0f)) < -radius * Length(Vec3(plane))) return true;
+    }
+    return false;
+}
+
+void AddModels(View& view, const Camera& camera) {
+    std::vector<Mat4> parts;
+    for (const Ref<ModelRenderer>& renderer : DrawnList<ModelRenderer>::All()) {
+        const ModelPtr& model = renderer->GetModel();
+        const Material& material = *renderer->SharedMaterial();
+        if (!model || !camera.Sees(renderer->GetNode().layer) || material.Opacity() <= 0.0f) continue;
+
+        const Mat4& world = renderer->GetNode().WorldMatrix();
+        const Mesh& mesh = model->MeshAt(Model::Detail::Crowd);
+        const Vec3 centre = world * Vec4(mesh.bounds.Centre(), 1.0f);
+        const float scale = ScaleOf(world);
+        const bool isSolid = mesh.solidIndices == std::ssize(mesh.indices);
+        auto detail = Model::Detail::Crowd;
+        if (model->OwnLighting()) {
+            view.lighting = *model->OwnLighting();
+            view.hasSky = true;
+        } else if (isSolid) {
+            if (IsOutside(view, centre, mesh.bounds.Radius() * scale * reachOfAnimation)) continue;
+            const float pixelsAtOneUnit = view.projection[1][1] * static_cast<float>(view.size.y) * 0.5f;
+            if (pixelsAtOneUnit * scale > closeUpPixelsPerUnit * Distance(centre, view.eye)) {
+                detail = Model::Detail::CloseUp;
+            }
+        }
+        renderer->PoseParts(parts);
+        view.Add(model, material, parts, detail);
+    }
+}
+
+void AddSprites(View& view, const Camera& camera) {
+    view.sprites.Begin(view.eye, view.rotation);
+    for (const bool onGround : {true, false}) {
+        for (const Ref<SpriteSource>& source : DrawnList<SpriteSource>::All()) {
+            if (source->LiesOnGround() == onGround && camera.Sees(source->GetNode().layer)) source->AddSprites(view.sprites);
+        }
+    }
+}
+
+}  // namespace
+
+View View::Of(const Camera& camera) {
+    View view{.size = camera.PixelSize(),
+              .eye = camera.GetNode().Position(),
+              .rotation = camera.GetNode().Rotation(),
+              .projection = camera.ProjectionMatrix(),
+              .viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix(),
+              .backgroundBottom = camera.background,
+              .backgroundTop = camera.backgroundTop.value_or(camera.background)};
+    // The studio's sun stands behind the viewer's shoulder, whichever way the camera looks.
+    view.lighting.sunAngles.y += YawOf(view.rotation * Axis::forward);
+    AddModels(view, camera);
+    AddSprites(view, camera);
+    // Scenery comes last: the pixels that figures hide are then never shaded.
+    std::stable_partition(view.batches.begin(), view.batches.end(), [](const Batch& b) { return !b.model->OwnLighting(); });
+    return view;
+}
+
+void View::Add(const ModelPtr& model, const Material& material, std::span<const Mat4> parts, Model::Detail detail) {
+    const bool translucent = material.Opacity() < 1.0f;
+    auto batch = std::find_if(batches.begin(), batches.end(), [&](const Batch& b) {
+        return b.model == model && b.detail == detail && b.translucent == translucent && b.tileSize == material.tileSize;
+    });
+    if (batch == batches.end()) batch = batches.insert(batch, {model, detail, translucent, material.tileSize});
+
+    batch->instances += 1;
+    batch->texels.emplace_back(material.tint.Rgb(), material.Opacity());
+    batch->texels.emplace_back(material.enemy, material.sheen, material.flash, ToInt(material.skin));
+    batch->texels.emplace_back(material.flowOffset, material.tileOffset);
+    for (const Mat4& part : parts) {
+        const Mat4 rows = glm::transpose(part);
+        batch->texels.insert(batch->texels.end(), {rows[0], rows[1], rows[2]});
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/material.h"
+#include "engine/render/model/model.h"
+#include "engine/render/sprite_batch.h"
+
+class Camera;
+
+// All that one camera sees at one moment, sorted into draw calls.
+struct View {
+    // The bodies of one model. Each has `materialTexels` of material, then three rows of a matrix for every part.
+    struct Batch {
+        ModelPtr model;
+        Model::Detail detail;
+        bool translucent;
+        float tileSize;
+        int instances = 0;
+        std::vector<Vec4> texels;
+    };
+    static constexpr int materialTexels = 3;
+
+    static View Of(const Camera& camera);
+
+    void Add(const ModelPtr& model, const Material& material, std::span<const Mat4> parts, Model::Detail detail);
+
+    Vec2i size;
+    Vec3 eye;
+    Quat rotation;
+    Mat4 projection;
+    Mat4 viewProjection;
+
+    Lighting lighting;
+    bool hasSky = false;
+    Color backgroundBottom = Colors::clear;
+    Color backgroundTop = Colors::clear;
+
+    std::vector<Batch> batches;
+    SpriteBatch sprites;
+};

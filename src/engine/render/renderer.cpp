@@ -1,0 +1,79 @@
+#include "engine/render/renderer.h"
+
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawn_list.h"
+#include "engine/render/passes/finishing_pass.h"
+#include "engine/render/passes/scene_pass.h"
+
+namespace {
+
+constexpr Color barColor = Color::Hex(0x1B1429);
+
+std::vector<Ref<Camera>> CamerasInOrder() {
+    std::vector<Ref<Camera>> cameras = DrawnList<Camera>::All();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
+    return cameras;
+}
+
+void Clear(Color color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+struct ScreenPicture {
+    std::optional<gl::RenderTarget> target;
+};
+
+}  // namespace
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+DrawStats Renderer::LastFrame() const { return device ? device->Stats() : DrawStats(); }
+
+void Renderer::DrawToWindow(Vec2i windowSize) {
+    DrawFrame(true);
+    const gl::RenderTarget& picture = *device->Get<ScreenPicture>().target;
+    const Vec2i size = picture.Size(), corner = (windowSize - size) / 2;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (windowSize != size) Clear(barColor);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Id());
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Picture Renderer::Capture() {
+    World::Current().Draw([this] { DrawFrame(false); });
+    return device->Get<ScreenPicture>().target.value().Read();
+}
+
+void Renderer::DrawFrame(bool /*forWindow*/) {
+    if (!device) device = std::make_unique<gl::Device>();
+    device->BeginFrame();
+    std::optional<gl::RenderTarget>& picture = device->Get<ScreenPicture>().target;
+    if (!picture || picture->Size() != Screen::Size()) picture.emplace(Screen::Size(), gl::RenderTarget::Kind::Deep);
+
+    auto& scene = device->Get<ScenePass>();
+    std::vector<View> screenViews;
+    float blur = 0.0f;
+    ColorGrade grade;
+    for (const Ref<Camera>& camera : CamerasInOrder()) {
+        if (camera->target) {
+            const View view = View::Of(*camera);
+            scene.Draw(*device, {&view, 1}, Colors::clear, device->TargetOf(*camera->target));
+            continue;
+        }
+        screenViews.push_back(View::Of(*camera));
+        blur = std::max(blur, camera->blur);
+        if (camera->grade != ColorGrade()) grade = camera->grade;
+    }
+    scene.Draw(*device, screenViews, barColor, *picture);
+    if (blur > 0.0f || grade != ColorGrade()) device->Get<FinishingPass>().Apply(*device, *picture, blur, grade);
+
+    picture->Use();
+    glEnable(GL_BLEND);
+    if (overlay) overlay(*device, picture->Size());
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/draw_stats.h"
+#include "engine/render/picture.h"
+
+namespace gl {
+class Device;
+}
+
+// Draws the world: the cameras that have textures, then those of the screen, their blur and grade, and the overlay.
+// It touches OpenGL only once a picture is asked for; if there is none to be had, it throws GraphicsError.
+class Renderer {
+public:
+    // Called with the screen's picture as the target, blending on, and depth testing and culling off.
+    using Overlay = std::function<void(gl::Device& device, Vec2i size)>;
+
+    Renderer();
+    ~Renderer();
+
+    void SetOverlay(Overlay drawOverlay) { overlay = std::move(drawOverlay); }
+
+    // For World::Step to call, with the window's context current. The picture is centred, with bars beside it.
+    void DrawToWindow(Vec2i windowSize);
+    // Draws the screen now, with or without a window.
+    Picture Capture();
+
+    DrawStats LastFrame() const;
+
+private:
+    void DrawFrame(bool forWindow);
+
+    Overlay overlay;
+    std::unique_ptr<gl::Device> device;
+};

@@ -13,7 +13,7 @@ class Data;
 struct ParticleLayer {
     NAMED_MEMBER_ENUM(Facing, Camera, Upright, Ground, Motion);
 
-    Sprite sprite = Sprite::Puff;
+    ParticleSprite sprite = ParticleSprite::Puff;
     Facing facing = Facing::Camera;
     bool additive = false;
     bool follows = false;  // The particles move with the emitter instead of staying where they were born.
@@ -25,8 +25,8 @@ struct ParticleLayer {
     Vec2 life{0.6f};
 
     Vec3 offset;
-    Vec3 box;                      // Births are spread over a box of this size.
-    Vec2 radius;                   // And are this far out along their direction.
+    Vec3 box;     // Births are spread over a box of this size.
+    Vec2 radius;  // And are this far out along their direction.
     Vec3 direction = Axis::up;
     Vec2 spread{0.0f, 180.0f};  // Degrees off the direction.
     Vec2 speed;

@@ -14,5 +14,5 @@ public:
 
     Vec2 radii;  // Across and along the node.
     Color color = Color::Hex(0x1C1838, 0.42f);
-    Sprite sprite = Sprite::Shadow;
+    ParticleSprite sprite = ParticleSprite::Shadow;
 };

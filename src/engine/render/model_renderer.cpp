@@ -1,7 +1,21 @@
 #include "engine/render/model_renderer.h"
 
+#include <utility>
+
+#include "engine/animation/animator.h"
 #include "engine/base/lists.h"
 #include "engine/render/drawn_list.h"
+
+namespace {
+
+// A hidden part shrinks to a point, where it has no pixels.
+Mat4 AboutPivot(const Pose& pose, Vec3 pivot) {
+    Mat4 matrix = Compose(pivot + pose.offset, FromEuler(pose.rotation), pose.visible ? pose.scale : Vec3(0.0f));
+    matrix[3] -= matrix * Vec4(pivot, 0.0f);
+    return matrix;
+}
+
+}  // namespace
 
 void ModelRenderer::OnEnable() { DrawnList<ModelRenderer>::Add(this); }
 void ModelRenderer::OnDisable() { DrawnList<ModelRenderer>::Remove(this); }
@@ -9,6 +23,7 @@ void ModelRenderer::OnDisable() { DrawnList<ModelRenderer>::Remove(this); }
 void ModelRenderer::SetModel(ModelPtr replacement) {
     model = std::move(replacement);
     hiddenParts.reset();
+    matchedDefinition = nullptr;
 }
 
 void ModelRenderer::SetSharedMaterial(MaterialPtr shared) {
@@ -34,5 +49,40 @@ Vec3 ModelRenderer::AnchorPosition(std::string_view anchor) const {
 }
 
 void ModelRenderer::PoseParts(std::vector<Mat4>& matrices) const {
-    matrices.assign(model->Parts().size(), GetNode().WorldMatrix());
+    const std::vector<Model::Part>& parts = model->Parts();
+    std::array<const Pose*, Model::mostParts> poseOfPart{};
+    if (const Ref<Animator> animator = FindAnimator()) {
+        animator->Sample(poses);
+        for (int target = 0; target < Count(partOfTarget); ++target) {
+            if (partOfTarget[target] >= 0) poseOfPart[partOfTarget[target]] = &poses[target];
+        }
+    }
+
+    matrices.resize(parts.size());
+    std::bitset<Model::mostParts> placed;
+    // A part may have been moved into one that was declared after it.
+    const auto place = [&](const auto& self, int index) -> const Mat4& {
+        if (index < 0) return GetNode().WorldMatrix();
+        if (placed[index]) return matrices[index];
+        placed[index] = true;
+        const Mat4& parent = self(self, parts[index].parent);
+        const bool moves = poseOfPart[index] || hiddenParts[index];
+        if (!moves) return matrices[index] = parent;
+        const Pose pose = hiddenParts[index] ? Pose{.visible = false} : *poseOfPart[index];
+        return matrices[index] = parent * AboutPivot(pose, parts[index].pivot);
+    };
+    for (int index = 0; index < Count(parts); ++index) place(place, index);
+}
+
+Ref<Animator> ModelRenderer::FindAnimator() const {
+    const Ref<Animator> animator = GetNode().Get<Animator>();
+    if (!animator || !animator->Definition() || !animator->Definition()->posesFigure) return nullptr;
+    if (matchedDefinition != animator->Definition()) {
+        matchedDefinition = animator->Definition();
+        partOfTarget.clear();
+        for (const std::string& target : matchedDefinition->targets) {
+            partOfTarget.push_back(target.empty() ? 0 : model->FindPart(target));
+        }
+    }
+    return animator;
 }

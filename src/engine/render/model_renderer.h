@@ -2,9 +2,13 @@
 
 #include <bitset>
 
+#include "engine/animation/pose.h"
 #include "engine/render/material.h"
 #include "engine/render/model/model.h"
 #include "engine/scene/component.h"
+
+class Animator;
+struct AnimatorDefinition;
 
 // Shows a model at its node. An Animator on the same node poses the model's parts, by their names, when it is drawn.
 class ModelRenderer final : public Component {
@@ -33,8 +37,14 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    Ref<Animator> FindAnimator() const;
+
     ModelPtr model;
     MaterialPtr material = std::make_shared<Material>();
     bool ownsMaterial = true;
     std::bitset<Model::mostParts> hiddenParts;
+
+    mutable std::shared_ptr<const AnimatorDefinition> matchedDefinition;
+    mutable std::vector<int> partOfTarget;  // -1 for a target that the model lacks.
+    mutable std::vector<Pose> poses;
 };

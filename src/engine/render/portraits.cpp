@@ -12,10 +12,10 @@ constexpr float distanceInRadii = 5.0f;
 constexpr float margin = 1.04f;
 
 // Fits the picture to the figure's outline as the camera sees it.
-View Frame(const Portraits::Request& request, const Mat4& turn) {
+SceneView Frame(const Portraits::Request& request, const Mat4& turn) {
     const Bounds& bounds = request.model->RestBounds();
     const float distance = std::max(bounds.Radius(), 0.01f) * distanceInRadii;
-    View view{.size = Vec2i(request.pixels), .rotation = FromEuler({pitch, 0.0f, 0.0f})};
+    SceneView view{.size = Vec2i(request.pixels), .rotation = FromEuler({pitch, 0.0f, 0.0f})};
     view.eye = Vec3(turn * Vec4(bounds.Centre(), 1.0f)) - view.rotation * Axis::forward * distance;
     const Mat4 toEye = glm::inverse(Compose(view.eye, view.rotation, Vec3(1.0f)));
 
@@ -35,7 +35,7 @@ View Frame(const Portraits::Request& request, const Mat4& turn) {
 
 void Draw(const Portraits::Request& request, gl::Device& device, gl::RenderTarget& target) {
     const Mat4 turn = glm::mat4_cast(FromYaw(180.0f - request.yaw));
-    View view = Frame(request, turn);
+    SceneView view = Frame(request, turn);
     const Material material{.skin = request.skin, .enemy = request.enemy ? 1.0f : 0.0f};
     view.Add(request.model, material, std::vector(request.model->Parts().size(), turn), Model::Detail::CloseUp);
     device.Get<ScenePass>().Draw(device, {&view, 1}, Colors::clear, target);
@@ -47,7 +47,8 @@ TexturePtr Portraits::Of(const Request& request) {
     TexturePtr& portrait = World::Get<Portraits>().made[request];
     if (!portrait) {
         portrait = std::make_shared<RenderTexture>(
-            Vec2i(request.pixels), [request](gl::Device& device, gl::RenderTarget& target) { Draw(request, device, target); });
+            Vec2i(request.pixels),
+            [request](gl::Device& device, gl::RenderTarget& target) { Draw(request, device, target); });
     }
     return portrait;
 }

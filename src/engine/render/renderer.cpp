@@ -33,7 +33,7 @@ Renderer::~Renderer() = default;
 DrawStats Renderer::LastFrame() const { return device ? device->Stats() : DrawStats(); }
 
 void Renderer::DrawToWindow(Vec2i windowSize) {
-    DrawFrame(true);
+    DrawFrame();
     const gl::RenderTarget& picture = *device->Get<ScreenPicture>().target;
     const Vec2i size = picture.Size(), corner = (windowSize - size) / 2;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -44,27 +44,27 @@ void Renderer::DrawToWindow(Vec2i windowSize) {
 }
 
 Picture Renderer::Capture() {
-    World::Current().Draw([this] { DrawFrame(false); });
+    World::Current().Draw([this] { DrawFrame(); });
     return device->Get<ScreenPicture>().target.value().Read();
 }
 
-void Renderer::DrawFrame(bool /*forWindow*/) {
+void Renderer::DrawFrame() {
     if (!device) device = std::make_unique<gl::Device>();
     device->BeginFrame();
     std::optional<gl::RenderTarget>& picture = device->Get<ScreenPicture>().target;
     if (!picture || picture->Size() != Screen::Size()) picture.emplace(Screen::Size(), gl::RenderTarget::Kind::Deep);
 
     auto& scene = device->Get<ScenePass>();
-    std::vector<View> screenViews;
+    std::vector<SceneView> screenViews;
     float blur = 0.0f;
     ColorGrade grade;
     for (const Ref<Camera>& camera : CamerasInOrder()) {
         if (camera->target) {
-            const View view = View::Of(*camera);
+            const SceneView view = SceneView::Of(*camera);
             scene.Draw(*device, {&view, 1}, Colors::clear, device->TargetOf(*camera->target));
             continue;
         }
-        screenViews.push_back(View::Of(*camera));
+        screenViews.push_back(SceneView::Of(*camera));
         blur = std::max(blur, camera->blur);
         if (camera->grade != ColorGrade()) grade = camera->grade;
     }

@@ -30,7 +30,7 @@ public:
     DrawStats LastFrame() const;
 
 private:
-    void DrawFrame(bool forWindow);
+    void DrawFrame();
 
     Overlay overlay;
     std::unique_ptr<gl::Device> device;

@@ -8,8 +8,8 @@
 #include "engine/base/named_enum.h"
 
 // The pictures of data/effects/sprites.svg, in its order. They are white or grey, and take a colour when drawn.
-NAMED_ENUM(Sprite, Glow, Disc, Puff, Spark, Star, Ring, Confetti, Drop, Flame, Shard, Heart, Plus, Coin, Bubble, Skull,
-           Target, Arrow, Leaf, Burst, Slash, Twinkle, Snowflake, Shadow, Line, Tile);
+NAMED_ENUM(ParticleSprite, Glow, Disc, Puff, Spark, Star, Ring, Confetti, Drop, Flame, Shard, Heart, Plus, Coin, Bubble,
+           Skull, Target, Arrow, Leaf, Burst, Slash, Twinkle, Snowflake, Shadow, Line, Tile);
 
 // All the particles, lines and blob shadows that one camera sees, gathered for a single draw call.
 class SpriteBatch {
@@ -31,7 +31,7 @@ public:
     void Begin(Vec3 eyePosition, Quat eyeRotation);
 
     // `right` and `up` reach from the centre to the edges. An additive sprite only ever brightens what is behind it.
-    void AddQuad(Sprite sprite, Vec3 centre, Vec3 right, Vec3 up, Color color, bool additive = false);
+    void AddQuad(ParticleSprite sprite, Vec3 centre, Vec3 right, Vec3 up, Color color, bool additive = false);
     // A band through the points that faces the camera, or lies flat.
     void AddRibbon(std::span<const RibbonPoint> points, bool additive, bool flat);
 
@@ -41,7 +41,7 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return indices; }
 
 private:
-    void AddVertex(Sprite sprite, Vec3 position, Vec2 corner, Color color, bool additive);
+    void AddVertex(ParticleSprite sprite, Vec3 position, Vec2 corner, Color color, bool additive);
     void JoinLastFour();
 
     Vec3 eye;

@@ -10,9 +10,9 @@ constexpr int deepestNesting = 24;
 constexpr int many = 999;
 constexpr Color shadowColor = Color::Hex(0x1C1838, 0.34f);
 
-constexpr std::string_view placingOptions[] = {"at",   "rot",   "yaw",   "scale", "m",   "mz",      "ring",
-                                               "ringx", "ringz", "about", "row",   "scatter", "clear", "vary",
-                                               "seed", "on",    "in",    "detail", "enemy"};
+constexpr std::string_view placingOptions[] = {"at",    "rot",   "yaw",   "scale",  "m",       "mz",    "ring",
+                                               "ringx", "ringz", "about", "row",    "scatter", "clear", "vary",
+                                               "seed",  "on",    "in",    "detail", "enemy"};
 constexpr std::string_view shapeOptions[] = {"sides",  "round", "taper", "arc",  "rough", "soft",  "alpha", "flat",
                                              "smooth", "matte", "metal", "keep", "glow",  "tiles", "flow"};
 
@@ -156,7 +156,7 @@ void ModelReader::Place(const ModelLine& line, const std::vector<ModelLine>& bod
     inner.detail *= line.Number("detail", 1.0f);
     inner.enemyOnly = scope.enemyOnly || line.Find("enemy");
     if (const auto* on = line.Find("on")) inner.part = on->value;
-    for (const Placement& copy : Copies(line, {}, position, scope)) {
+    for (const ModelPlacement& copy : Copies(line, {}, position, scope)) {
         inner.placement = copy;
         for (const ModelLine::Option& option : line.options) {
             const bool isSwap = !option.value.empty() && !Includes(placingOptions, option.name);
@@ -167,7 +167,7 @@ void ModelReader::Place(const ModelLine& line, const std::vector<ModelLine>& bod
     CheckOptions(line, true);  // Last, because the body may define the colours that are swapped.
 }
 
-std::vector<Placement> ModelReader::Copies(const ModelLine& line, Vec3 origin, Vec3 offset, const Scope& scope) {
+std::vector<ModelPlacement> ModelReader::Copies(const ModelLine& line, Vec3 origin, Vec3 offset, const Scope& scope) {
     // A line of the model's own file scatters by its values alone, so that editing one line moves no other.
     if (scope.depth == 0) {
         std::uint64_t seed = TruncToInt(line.Number("seed", 0.0f));
@@ -177,8 +177,8 @@ std::vector<Placement> ModelReader::Copies(const ModelLine& line, Vec3 origin, V
         }
         random = RandomGenerator(seed);
     }
-    std::vector<Placement> copies = PlacementsOf(line, origin, offset, random);
-    for (Placement& copy : copies) {
+    std::vector<ModelPlacement> copies = PlacementsOf(line, origin, offset, random);
+    for (ModelPlacement& copy : copies) {
         copy = {scope.placement.transform * copy.transform, scope.placement.mirrored != copy.mirrored};
     }
     return copies;
@@ -188,7 +188,8 @@ void ModelReader::CheckOptions(const ModelLine& line, bool allowSwaps) const {
     for (const ModelLine::Option& option : line.options) {
         if (Includes(placingOptions, option.name)) continue;
         if (allowSwaps ? palette.contains(option.name) : Includes(shapeOptions, option.name)) continue;
-        line.Fail(fmt::format("\"{}\" is no option{} of \"{}\"", option.name, allowSwaps ? " or colour" : "", line.command));
+        line.Fail(
+            fmt::format("\"{}\" is no option{} of \"{}\"", option.name, allowSwaps ? " or colour" : "", line.command));
     }
 }
 
@@ -201,7 +202,7 @@ void ModelReader::AddShape(const ModelLine& line, ShapeKind kind, const Scope& s
     shape.enemyOnly = scope.enemyOnly || line.Find("enemy");
 
     const auto* on = line.Find("on");
-    for (const Placement& copy : Copies(line, shape.points.front(), {}, scope)) {
+    for (const ModelPlacement& copy : Copies(line, shape.points.front(), {}, scope)) {
         shape.transform = copy.transform;
         shape.part = PartFor(line, on ? on->value : scope.part, copy.mirrored);
         shape.seed = random.NextBits();
@@ -223,7 +224,7 @@ void ModelReader::DeclarePart(const ModelLine& line, Scope& scope) {
     CheckOptions(line, false);
     scope.part = line.Argument(0);
     const bool hasPivot = Count(line.arguments) == 2;
-    for (const Placement& copy : Copies(line, {}, {}, scope)) {
+    for (const ModelPlacement& copy : Copies(line, {}, {}, scope)) {
         const std::string name = copy.mirrored ? TwinOf(scope.part) : scope.part;
         if (hasPivot && model.FindPart(name) < 0) model.parts.push_back({name, 0, {}});
         if (Count(model.parts) > Model::mostParts) line.Fail("too many parts");

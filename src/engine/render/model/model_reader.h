@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/render/model/model.h"
-#include "engine/render/model/placement.h"
+#include "engine/render/model/model_placement.h"
 
 // Follows the lines of a model file, and of those that it uses, to fill in one stage of a Model.
 class ModelReader {
@@ -15,7 +15,7 @@ public:
 private:
     // What a block hands down to its lines. Changes end with the block.
     struct Scope {
-        Placement placement;
+        ModelPlacement placement;
         std::string part = "Root";
         std::map<std::string, Pigment> swaps;
         float detail = 1.0f;
@@ -27,7 +27,7 @@ private:
     void Follow(const ModelLine& line, Scope& scope);
     void Place(const ModelLine& line, const std::vector<ModelLine>& body, int positionArgument, const Scope& scope);
     const std::vector<ModelLine>& File(const ModelLine& line);
-    std::vector<Placement> Copies(const ModelLine& line, Vec3 origin, Vec3 offset, const Scope& scope);
+    std::vector<ModelPlacement> Copies(const ModelLine& line, Vec3 origin, Vec3 offset, const Scope& scope);
     void CheckOptions(const ModelLine& line, bool allowSwaps) const;
 
     void AddShape(const ModelLine& line, ShapeKind kind, const Scope& scope);

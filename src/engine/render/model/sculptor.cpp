@@ -32,8 +32,8 @@ std::vector<Point> Smoothed(const std::vector<Point>& points, int steps, bool cl
         const Point a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
         for (int step = 0; step < steps; ++step) {
             const float t = Fraction(step, steps);
-            curve.push_back(b +
-                            0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+            curve.push_back(b + 0.5f * t *
+                                    (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
         }
     }
     if (!closed) curve.push_back(points.back());
@@ -117,7 +117,7 @@ private:
             const Vec2 out = OnCircle(turn * arc);
             const auto [position, normal] = profile[row];
             return MeshPatch::Point{{out.y * position.x, position.y, out.x * position.x},
-                                {out.y * normal.x, normal.y, out.x * normal.x}};
+                                    {out.y * normal.x, normal.y, out.x * normal.x}};
         });
     }
 
@@ -134,7 +134,8 @@ private:
         const bool isDome = fromLatitude == 0.0f;
         std::vector<Edge> profile;
         if (isDome) profile = {{{0, 0}, {0, -1}}, {{1, 0}, {0, -1}}};
-        AddArc(profile, {}, 1.0f, fromLatitude, 0.5f * pi, isDome ? std::max(2, (sides + 2) / 4) : std::max(3, sides / 2));
+        AddArc(profile, {}, 1.0f, fromLatitude, 0.5f * pi,
+               isDome ? std::max(2, (sides + 2) / 4) : std::max(3, sides / 2));
         Revolve(profile, sides);
         patch.Transform(glm::scale(Mat4(1.0f), radii));
     }
@@ -189,7 +190,7 @@ private:
         outline.emplace_back(0.0f, outline.back().y);
         if (SignedArea(outline) < 0.0f) std::reverse(outline.begin(), outline.end());
         float widest = 0.0f;
-        for (const Vec2 point : outline) widest = std::max(widest, point.x);
+        for (const Vec2& point : outline) widest = std::max(widest, point.x);
         Revolve(WithNormals(outline, false), Sides(widest));
     }
 
@@ -297,7 +298,8 @@ private:
             const bool isEdge = column % 3 == 0;
             const float half = SizeAlong(Fraction(i, Count(path) - 1)) * 0.5f;
             const float across = (isEdge ? half : std::max(half - shape.soft, 0.0f)) * (column < 2 ? -1.0f : 1.0f);
-            return MeshPatch::Point{path[i] + glm::cross(Axis::up, Heading(path, i)) * across, Axis::up, isEdge ? 0.0f : 1.0f};
+            return MeshPatch::Point{path[i] + glm::cross(Axis::up, Heading(path, i)) * across, Axis::up,
+                                    isEdge ? 0.0f : 1.0f};
         });
     }
 

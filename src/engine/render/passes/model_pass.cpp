@@ -1,5 +1,7 @@
 #include "engine/render/passes/model_pass.h"
 
+#include <utility>
+
 #include "engine/base/assets.h"
 #include "engine/base/lists.h"
 
@@ -8,12 +10,12 @@ constexpr int texelsInRow = 1024;
 constexpr float sceneryGloss = 0.2f;  // A figure's rim and highlight would make whole hillsides glare.
 }  // namespace
 
-void ModelPass::Prepare(const View& view) {
+void ModelPass::Prepare(const SceneView& view) {
     std::erase_if(meshes, [](const auto& entry) { return entry.second.owner.expired(); });
     programKnowsView = {};
     texels.clear();
     firstTexels.clear();
-    for (const View::Batch& batch : view.batches) {
+    for (const SceneView::Batch& batch : view.batches) {
         firstTexels.push_back(Count(texels));
         texels.insert(texels.end(), batch.texels.begin(), batch.texels.end());
     }
@@ -23,18 +25,18 @@ void ModelPass::Prepare(const View& view) {
     instanceData->Write({}, {texelsInRow, rows}, texels.data());
 }
 
-void ModelPass::DrawOpaque(gl::Device& device, const View& view) {
+void ModelPass::DrawOpaque(gl::Device& device, const SceneView& view) {
     for (int i = 0; i < Count(view.batches); ++i) {
         if (!view.batches[i].translucent) Draw(device, view, i, false);
     }
 }
 
-void ModelPass::DrawGroundMarks(gl::Device& device, const View& view) {
+void ModelPass::DrawGroundMarks(gl::Device& device, const SceneView& view) {
     // Backwards, so that the scenery's own marks lie beneath any others.
     for (int i = Count(view.batches) - 1; i >= 0; --i) Draw(device, view, i, true);
 }
 
-void ModelPass::DrawTranslucent(gl::Device& device, const View& view) {
+void ModelPass::DrawTranslucent(gl::Device& device, const SceneView& view) {
     // Depth alone first, so that a ghost shows its surface and not its insides.
     for (const GLboolean showsColor : {GL_FALSE, GL_TRUE}) {
         glColorMask(showsColor, showsColor, showsColor, showsColor);
@@ -44,8 +46,8 @@ void ModelPass::DrawTranslucent(gl::Device& device, const View& view) {
     }
 }
 
-void ModelPass::Draw(gl::Device& device, const View& view, int batchIndex, bool marks) {
-    const View::Batch& batch = view.batches[batchIndex];
+void ModelPass::Draw(gl::Device& device, const SceneView& view, int batchIndex, bool marks) {
+    const SceneView::Batch& batch = view.batches[batchIndex];
     const Mesh& mesh = batch.model->MeshAt(batch.detail);
     const int count = marks ? Count(mesh.indices) - mesh.solidIndices : mesh.solidIndices;
     if (count == 0) return;
@@ -60,12 +62,13 @@ void ModelPass::Draw(gl::Device& device, const View& view, int batchIndex, bool 
     device.Draw(GeometryOf(batch.model, mesh), marks ? mesh.solidIndices : 0, count, batch.instances);
 }
 
-const gl::Program& ModelPass::UseProgram(Shading shading, const View& view) {
+const gl::Program& ModelPass::UseProgram(Shading shading, const SceneView& view) {
     std::optional<gl::Program>& program = programs.at(ToInt(shading));
     if (!program) {
         constexpr std::array names{"CROWD", "CLOSE_UP", "SCENERY"};
-        program.emplace(Assets::ReadText("shaders/model.vert"), Assets::ReadText("shaders/model.frag"),
-                        fmt::format("#define {}\n{}", names.at(ToInt(shading)), Assets::ReadText("shaders/light.glsl")));
+        program.emplace(
+            Assets::ReadText("shaders/model.vert"), Assets::ReadText("shaders/model.frag"),
+            fmt::format("#define {}\n{}", names.at(ToInt(shading)), Assets::ReadText("shaders/light.glsl")));
     }
     program->Use();
     if (std::exchange(programKnowsView.at(ToInt(shading)), true)) return *program;

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/render/gl/device.h"
-#include "engine/render/passes/view.h"
+#include "engine/render/passes/scene_view.h"
 
 // Draws a view's models, one call for all the bodies of each. Their poses and materials travel in a texture.
 class ModelPass {
 public:
-    void Prepare(const View& view);
-    void DrawOpaque(gl::Device& device, const View& view);
-    void DrawGroundMarks(gl::Device& device, const View& view);
-    void DrawTranslucent(gl::Device& device, const View& view);
+    void Prepare(const SceneView& view);
+    void DrawOpaque(gl::Device& device, const SceneView& view);
+    void DrawGroundMarks(gl::Device& device, const SceneView& view);
+    void DrawTranslucent(gl::Device& device, const SceneView& view);
 
 private:
     // A crowd is lit at its vertices and a close-up at every pixel; scenery adds patterns and a smooth haze.
@@ -20,8 +20,8 @@ private:
         std::unique_ptr<gl::Geometry> geometry;
     };
 
-    void Draw(gl::Device& device, const View& view, int batchIndex, bool marks);
-    const gl::Program& UseProgram(Shading shading, const View& view);
+    void Draw(gl::Device& device, const SceneView& view, int batchIndex, bool marks);
+    const gl::Program& UseProgram(Shading shading, const SceneView& view);
     const gl::Geometry& GeometryOf(const ModelPtr& model, const Mesh& mesh);
 
     std::array<std::optional<gl::Program>, 3> programs;

@@ -12,7 +12,8 @@ Vec4 Premultiplied(Color color) { return {color.Rgb() * color.a, color.a}; }
 
 ScenePass::ScenePass() : sky(gl::Device::wholeViewport, Assets::ReadText("shaders/sky.frag")) {}
 
-void ScenePass::Draw(gl::Device& device, std::span<const View> views, Color clearColor, const gl::RenderTarget& target) {
+void ScenePass::Draw(gl::Device& device, std::span<const SceneView> views, Color clearColor,
+                     const gl::RenderTarget& target) {
     const gl::RenderTarget& surface = views.empty() ? target : WorkSurface(target.Size());
     surface.Use();
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
@@ -22,12 +23,12 @@ void ScenePass::Draw(gl::Device& device, std::span<const View> views, Color clea
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // Space is left-handed.
-    for (const View& view : views) DrawView(device, view);
+    for (const SceneView& view : views) DrawView(device, view);
     glDisable(GL_DEPTH_TEST);
     surface.CopyTo(target);
 }
 
-void ScenePass::DrawView(gl::Device& device, const View& view) {
+void ScenePass::DrawView(gl::Device& device, const SceneView& view) {
     auto& models = device.Get<ModelPass>();
     models.Prepare(view);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -52,7 +53,7 @@ void ScenePass::DrawView(gl::Device& device, const View& view) {
     glDepthMask(GL_TRUE);
 }
 
-void ScenePass::DrawBackground(gl::Device& device, const View& view) {
+void ScenePass::DrawBackground(gl::Device& device, const SceneView& view) {
     if (!view.hasSky && view.backgroundBottom.a == 0.0f && view.backgroundTop.a == 0.0f) return;
     sky.Use();
     sky.Set("low", Premultiplied(view.hasSky ? view.lighting.horizon : view.backgroundBottom));
@@ -68,8 +69,8 @@ void ScenePass::DrawBackground(gl::Device& device, const View& view) {
 }
 
 const gl::RenderTarget& ScenePass::WorkSurface(Vec2i size) {
-    const auto found =
-        std::find_if(workSurfaces.begin(), workSurfaces.end(), [&](const auto& surface) { return surface->Size() == size; });
+    const auto found = std::find_if(workSurfaces.begin(), workSurfaces.end(),
+                                    [&](const auto& surface) { return surface->Size() == size; });
     if (found != workSurfaces.end()) {
         std::rotate(found, found + 1, workSurfaces.end());
     } else {

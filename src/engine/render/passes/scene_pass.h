@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/device.h"
-#include "engine/render/passes/view.h"
+#include "engine/render/passes/scene_view.h"
 
 // Draws views, one over another, with smooth edges.
 class ScenePass {
@@ -9,11 +9,11 @@ public:
     ScenePass();
 
     // Leaves depth testing and culling off.
-    void Draw(gl::Device& device, std::span<const View> views, Color clearColor, const gl::RenderTarget& target);
+    void Draw(gl::Device& device, std::span<const SceneView> views, Color clearColor, const gl::RenderTarget& target);
 
 private:
-    void DrawView(gl::Device& device, const View& view);
-    void DrawBackground(gl::Device& device, const View& view);
+    void DrawView(gl::Device& device, const SceneView& view);
+    void DrawBackground(gl::Device& device, const SceneView& view);
     const gl::RenderTarget& WorkSurface(Vec2i size);
 
     gl::Program sky;

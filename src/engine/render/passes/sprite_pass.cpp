@@ -39,7 +39,7 @@ SpritePass::SpritePass()
                                 {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}),
       sheet(std::make_shared<Texture>(Vec2i(sheetPixels), PaintSheet)) {}
 
-void SpritePass::Draw(gl::Device& device, const View& view) {
+void SpritePass::Draw(gl::Device& device, const SceneView& view) {
     program.Use();
     program.Set("viewProjection", view.viewProjection);
     device.Bind(*sheet);

@@ -1,4 +1,4 @@
-#include "engine/render/model/placement.h"
+#include "engine/render/model/model_placement.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -19,12 +19,12 @@ int CopyCount(const ModelLine& line, float number) {
 }
 
 // A whole ring leaves a gap after its last copy; a fan is spread evenly to both sides of the original.
-std::vector<Placement> Ring(const ModelLine& line, std::string_view value, Vec3 axis, Vec3 centre) {
+std::vector<ModelPlacement> Ring(const ModelLine& line, std::string_view value, Vec3 axis, Vec3 centre) {
     const std::vector<float> numbers = line.Numbers(value, 1, 2);
     const int count = CopyCount(line, numbers[0]);
     const bool isFan = Count(numbers) == 2 && count > 1;
     const float step = isFan ? numbers[1] / static_cast<float>(count - 1) : 360.0f / static_cast<float>(count);
-    std::vector<Placement> copies;
+    std::vector<ModelPlacement> copies;
     for (int i = 0; i < count; ++i) {
         const float angle = step * static_cast<float>(i) - (isFan ? numbers[1] * 0.5f : 0.0f);
         copies.push_back({About(centre, {}, AngleAxis(angle, axis), Vec3(1.0f))});
@@ -32,23 +32,25 @@ std::vector<Placement> Ring(const ModelLine& line, std::string_view value, Vec3 
     return copies;
 }
 
-std::vector<Placement> Row(const ModelLine& line, std::string_view value) {
+std::vector<ModelPlacement> Row(const ModelLine& line, std::string_view value) {
     const std::vector<float> numbers = line.Numbers(value, 4, 4);
-    std::vector<Placement> copies;
+    std::vector<ModelPlacement> copies;
     for (int i = 0; i < CopyCount(line, numbers[0]); ++i) {
-        copies.push_back({glm::translate(Mat4(1.0f), Vec3(numbers[1], numbers[2], numbers[3]) * static_cast<float>(i))});
+        copies.push_back(
+            {glm::translate(Mat4(1.0f), Vec3(numbers[1], numbers[2], numbers[3]) * static_cast<float>(i))});
     }
     return copies;
 }
 
 // Of a few tries for each spot the loneliest wins, which keeps things from clumping.
-std::vector<Placement> Scatter(const ModelLine& line, std::string_view value, Vec3 centre, RandomGenerator& random) {
+std::vector<ModelPlacement> Scatter(const ModelLine& line, std::string_view value, Vec3 centre,
+                                    RandomGenerator& random) {
     constexpr int triesWanted = 4, triesAllowed = 200;
     const std::vector<float> numbers = line.Numbers(value, 3, 3);
     const Vec2 clear = line.Find("clear") ? line.Pair(line.Find("clear")->value) * 0.5f : Vec2();
     const float variety = line.Number("vary", usualVariety);
     std::vector<Vec3> spots;
-    std::vector<Placement> copies;
+    std::vector<ModelPlacement> copies;
     for (int i = 0; i < CopyCount(line, numbers[0]); ++i) {
         Vec3 best;
         float mostRoom = -1.0f;
@@ -57,7 +59,7 @@ std::vector<Placement> Scatter(const ModelLine& line, std::string_view value, Ve
             if (std::abs(centre.x + spot.x) < clear.x && std::abs(centre.z + spot.z) < clear.y) continue;
             ++valid;
             float room = numbers[1] + numbers[2];
-            for (const Vec3 other : spots) room = std::min(room, Distance(spot, other));
+            for (const Vec3& other : spots) room = std::min(room, Distance(spot, other));
             if (room > mostRoom) std::tie(best, mostRoom) = std::pair(spot, room);
         }
         if (mostRoom < 0.0f) line.Fail("\"clear\" leaves no room to scatter in");
@@ -68,8 +70,8 @@ std::vector<Placement> Scatter(const ModelLine& line, std::string_view value, Ve
     return copies;
 }
 
-std::vector<Placement> RepeatsOf(const ModelLine& line, const ModelLine::Option& option, Vec3 centre,
-                                 RandomGenerator& random) {
+std::vector<ModelPlacement> RepeatsOf(const ModelLine& line, const ModelLine::Option& option, Vec3 centre,
+                                      RandomGenerator& random) {
     const Vec3 hub = line.Find("about") ? line.Point(line.Find("about")->value) : Vec3();
     if (option.name == "m") return {{}, {glm::scale(Mat4(1.0f), {-1, 1, 1}), true}};
     if (option.name == "mz") return {{}, {glm::scale(Mat4(1.0f), {1, 1, -1})}};
@@ -83,18 +85,18 @@ std::vector<Placement> RepeatsOf(const ModelLine& line, const ModelLine::Option&
 
 }  // namespace
 
-std::vector<Placement> PlacementsOf(const ModelLine& line, Vec3 origin, Vec3 offset, RandomGenerator& random) {
+std::vector<ModelPlacement> PlacementsOf(const ModelLine& line, Vec3 origin, Vec3 offset, RandomGenerator& random) {
     const auto *at = line.Find("at"), *rot = line.Find("rot"), *scale = line.Find("scale");
     if (at) offset += line.Point(at->value);
     const Quat rotation = FromYaw(line.Number("yaw", 0.0f)) * FromEuler(rot ? line.Point(rot->value) : Vec3());
     const Vec3 size = scale ? line.Size(scale->value) : Vec3(1.0f);
     if (size.x * size.y * size.z == 0.0f) line.Fail("a scale cannot be zero");
 
-    std::vector<Placement> placements{{About(origin, offset, rotation, size)}};
+    std::vector<ModelPlacement> placements{{About(origin, offset, rotation, size)}};
     for (const ModelLine::Option& option : line.options) {
-        std::vector<Placement> repeated;
-        for (const Placement& repeat : RepeatsOf(line, option, origin + offset, random)) {
-            for (const Placement& one : placements) {
+        std::vector<ModelPlacement> repeated;
+        for (const ModelPlacement& repeat : RepeatsOf(line, option, origin + offset, random)) {
+            for (const ModelPlacement& one : placements) {
                 repeated.push_back({repeat.transform * one.transform, repeat.mirrored != one.mirrored});
             }
         }

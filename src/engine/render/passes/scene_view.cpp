@@ -1,4 +1,4 @@
-#include "engine/render/passes/view.h"
+#include "engine/render/passes/scene_view.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/drawn_list.h"
@@ -14,15 +14,15 @@ float ScaleOf(const Mat4& matrix) {
     return std::max({Length(Vec3(matrix[0])), Length(Vec3(matrix[1])), Length(Vec3(matrix[2]))});
 }
 
-bool IsOutside(const View& view, Vec3 centre, float radius) {
+bool IsOutside(const SceneView& view, Vec3 centre, float radius) {
     const Mat4 rows = glm::transpose(view.viewProjection);
-    for (const Vec4 plane : {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]}) {
+    for (const Vec4& plane : {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]}) {
         if (glm::dot(plane, Vec4(centre, 1.0f)) < -radius * Length(Vec3(plane))) return true;
     }
     return false;
 }
 
-void AddModels(View& view, const Camera& camera) {
+void AddModels(SceneView& view, const Camera& camera) {
     std::vector<Mat4> parts;
     for (const Ref<ModelRenderer>& renderer : DrawnList<ModelRenderer>::All()) {
         const ModelPtr& model = renderer->GetModel();
@@ -50,38 +50,42 @@ void AddModels(View& view, const Camera& camera) {
     }
 }
 
-void AddSprites(View& view, const Camera& camera) {
+void AddSprites(SceneView& view, const Camera& camera) {
     view.sprites.Begin(view.eye, view.rotation);
     for (const bool onGround : {true, false}) {
         for (const Ref<SpriteSource>& source : DrawnList<SpriteSource>::All()) {
-            if (source->LiesOnGround() == onGround && camera.Sees(source->GetNode().layer)) source->AddSprites(view.sprites);
+            if (source->LiesOnGround() == onGround && camera.Sees(source->GetNode().layer))
+                source->AddSprites(view.sprites);
         }
     }
 }
 
 }  // namespace
 
-View View::Of(const Camera& camera) {
-    View view{.size = camera.PixelSize(),
-              .eye = camera.GetNode().Position(),
-              .rotation = camera.GetNode().Rotation(),
-              .projection = camera.ProjectionMatrix(),
-              .viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix(),
-              .backgroundBottom = camera.background,
-              .backgroundTop = camera.backgroundTop.value_or(camera.background)};
+SceneView SceneView::Of(const Camera& camera) {
+    SceneView view{.size = camera.PixelSize(),
+                   .eye = camera.GetNode().Position(),
+                   .rotation = camera.GetNode().Rotation(),
+                   .projection = camera.ProjectionMatrix(),
+                   .viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix(),
+                   .backgroundBottom = camera.background,
+                   .backgroundTop = camera.backgroundTop.value_or(camera.background)};
     // The studio's sun stands behind the viewer's shoulder, whichever way the camera looks.
     view.lighting.sunAngles.y += YawOf(view.rotation * Axis::forward);
     AddModels(view, camera);
     AddSprites(view, camera);
     // Scenery comes last: the pixels that figures hide are then never shaded.
-    std::stable_partition(view.batches.begin(), view.batches.end(), [](const Batch& b) { return !b.model->OwnLighting(); });
+    std::stable_partition(view.batches.begin(), view.batches.end(),
+                          [](const Batch& b) { return !b.model->OwnLighting(); });
     return view;
 }
 
-void View::Add(const ModelPtr& model, const Material& material, std::span<const Mat4> parts, Model::Detail detail) {
+void SceneView::Add(const ModelPtr& model, const Material& material, std::span<const Mat4> parts,
+                    Model::Detail detail) {
     const bool translucent = material.Opacity() < 1.0f;
     auto batch = std::find_if(batches.begin(), batches.end(), [&](const Batch& b) {
-        return b.model == model && b.detail == detail && b.translucent == translucent && b.tileSize == material.tileSize;
+        return b.model == model && b.detail == detail && b.translucent == translucent &&
+               b.tileSize == material.tileSize;
     });
     if (batch == batches.end()) batch = batches.insert(batch, {model, detail, translucent, material.tileSize});
 

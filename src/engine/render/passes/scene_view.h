@@ -9,7 +9,7 @@
 class Camera;
 
 // All that one camera sees at one moment, sorted into draw calls.
-struct View {
+struct SceneView {
     // The bodies of one model. Each has `materialTexels` of material, then three rows of a matrix for every part.
     struct Batch {
         ModelPtr model;
@@ -21,7 +21,7 @@ struct View {
     };
     static constexpr int materialTexels = 3;
 
-    static View Of(const Camera& camera);
+    static SceneView Of(const Camera& camera);
 
     void Add(const ModelPtr& model, const Material& material, std::span<const Mat4> parts, Model::Detail detail);
 

@@ -7,11 +7,16 @@
 #include "core/save/extended_player_prefs.h"
 #include "core/save/save_manager.h"
 #include "core/weight_handler.h"
+#include "ui/global_icons.h"
 
 namespace {
 
 constexpr std::string_view hasPurchasedKey = "Has_Purchased_Something";
 constexpr std::array meshUpgradeStages{2, 3, 4, 5};
+
+struct LoadedIcons {
+    GlobalIcons icons = GlobalIcons::Load(Global::globalIconsPath);
+};
 
 struct LoadedWeights {
     WeightHandler table = WeightHandler::Load(Global::weightHandlerPath);
@@ -32,7 +37,9 @@ struct Countdown {
 
 }  // namespace
 
-void Global::Initialise() { weightHandler(); }
+void Global::Initialise() { globalIcons(); weightHandler(); }
+
+const GlobalIcons& Global::globalIcons() { return World::Get<LoadedIcons>().icons; }
 
 const WeightHandler& Global::weightHandler() { return World::Get<LoadedWeights>().table; }
 

@@ -6,6 +6,7 @@
 
 #include "engine/scene/world.h"
 
+struct GlobalIcons;
 struct WeightHandler;
 
 // The game's fixed numbers, its shared assets, and small helpers that everything uses.
@@ -61,6 +62,7 @@ inline constexpr int TargetLayer = 13;
 
 // Reads the shared assets now, so that a broken one stops start-up. They are otherwise read on first use.
 void Initialise();
+const GlobalIcons& globalIcons();
 const WeightHandler& weightHandler();
 
 // These also find components on hidden nodes.

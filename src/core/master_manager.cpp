@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "ui/panels/panel_manager.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ void MasterManager::Quit(bool forceQuit) {
     World::Current().RequestQuit();
 }
 
-void MasterManager::RestartGame() { World::Get<Scenes>().Load("Loading"); }
+void MasterManager::RestartGame() {
+    PanelManager::ClearStaticValues(); World::Get<Scenes>().Load("Loading"); }
 
 void MasterManager::OnCreate() {
     World::Current().targetFrameRate = targetFrameRate;

@@ -2,6 +2,7 @@
 #include "core/master_manager.h"
 #include "core/save/save_manager.h"
 #include "core/variables.h"
+#include "ui/ui_manager.h"
 
 // The order binds: every manager reads the save, the rewards read the tunables, and the army is checked against the
 // catalogue and the campaign's position.
@@ -22,7 +23,7 @@ void MasterManager::InitialiseFoundations() {
 }
 
 // The flyouts, the guidance and the directory of screens.
-void MasterManager::InitialiseInterface() {}
+void MasterManager::InitialiseInterface() { uiManager->Initialise(); }
 
 // The catalogue, the campaign, the army, the wallet, the rewards and the missions.
 void MasterManager::InitialiseProgress() {}

@@ -9,3 +9,5 @@ void StartGame();
 void BuildLoadingScene(Node& root);
 // The managers, the battlefield, the menu and the interface.
 void BuildGameScene(Node& root);
+// Every panel and popup of the game scene, and the layers over them.
+void BuildInterface(Node& root);

@@ -3,6 +3,7 @@
 #include "core/manager.h"
 #include "core/scene_markers.h"
 #include "core/variables.h"
+#include "ui/localisation/loc_manager.h"
 
 namespace {
 
@@ -23,8 +24,10 @@ void BuildLoadingScene(Node& root) {
     // The services save as they start, and a game that is going to refuse its tunables must leave the save alone.
     Variables::Init();
 
-    [[maybe_unused]] Node& services = AddServicesNode(root);
+    Node& services = AddServicesNode(root);
     auto& loader = root.AddChild("Loader").Add<MainSceneLoader>();
     // In the order they start: analytics, adverts, test groups, level data, localisation, remote settings.
-    loader.managers = {};
+    loader.managers = {
+        services.Add<LocManager>(),
+    };
 }

@@ -1,0 +1,100 @@
+#include "app/scenes/game_scenes.h"
+#include "screens/bars/ui_currency_panel.h"
+#include "screens/collection/ui_animal_info_panel.h"
+#include "economy/rewards/screens/ui_reward_screen.h"
+#include "screens/menu/ui_main_menu_screen.h"
+#include "screens/battle/ui_hud.h"
+#include "screens/setup/ui_battlefield_set_up.h"
+#include "screens/collection/ui_collection_screen.h"
+#include "economy/missions/screens/ui_missions_screen.h"
+#include "economy/missions/screens/ui_mission_notifier.h"
+#include "screens/collection/ui_new_animal_unlock.h"
+#include "economy/rewards/screens/ui_new_card.h"
+#include "screens/bars/ui_nav.h"
+#include "screens/menu/ui_stage_select.h"
+#include "economy/store/screens/ui_store_screen.h"
+#include "screens/collection/ui_toy_preview.h"
+#include "screens/battle/ui_year_counter.h"
+#include "engine/animation/animator.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/raycaster.h"
+#include "ui/panels/panel.h"
+#include "ui/panels/panel_manager.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+// A panel with nothing on it.
+Node& AddBlankPanel(Node& panels, PanelID id) {
+    static const auto states = AnimatorDefinition::Parse(R"(
+        state OffIdle
+        state On
+        state OnIdle
+        state Off
+        On -> OnIdle end
+        Off -> OffIdle end)");
+    Node& node = panels.AddChild(EnumName(id));
+    node.Add<Canvas>();
+    node.Add<Raycaster>();
+    node.Add<Animator>(states).usesRealTime = true;
+    node.Add<Panel>(id).addToNavigationHistory = false;
+    return node;
+}
+
+// From back to front.
+void BuildPanels(Node& panels) {
+    panels.Add<PanelManager>().initialPanels = {PanelID::Splash};
+
+    // The screens
+    AddBlankPanel(panels, PanelID::MainMenu).Add<UI_MainMenuScreen>();
+    AddBlankPanel(panels, PanelID::StageSelect).Add<UI_StageSelect>();
+    AddBlankPanel(panels, PanelID::Store).Add<UI_StoreScreen>();
+    AddBlankPanel(panels, PanelID::Collection).Add<UI_CollectionScreen>();
+    AddBlankPanel(panels, PanelID::Challenges);
+    AddBlankPanel(panels, PanelID::Missions).Add<UI_MissionsScreen>();
+    AddBlankPanel(panels, PanelID::Flyouts);
+    AddBlankPanel(panels, PanelID::BattlefieldSetUp).Add<UI_BattlefieldSetUp>();
+    AddBlankPanel(panels, PanelID::HUD).Add<UI_HUD>();
+    AddBlankPanel(panels, PanelID::YearCounter).Add<UI_YearCounter>();
+
+    // The bars
+    AddBlankPanel(panels, PanelID::Nav).Add<UI_Nav>();
+    AddBlankPanel(panels, PanelID::Currency).Add<UI_CurrencyPanel>();
+
+    // What opens over them
+    AddBlankPanel(panels, PanelID::CollectionDetails).Add<UI_AnimalInfoPanel>();
+    AddBlankPanel(panels, PanelID::ToyPreview).Add<UI_ToyPreview>();
+    AddBlankPanel(panels, PanelID::EOR_Win);
+    AddBlankPanel(panels, PanelID::EOR_WinBoss);
+    AddBlankPanel(panels, PanelID::EOR_Lose);
+    AddBlankPanel(panels, PanelID::Callouts);
+    AddBlankPanel(panels, PanelID::NewCard).Add<UI_NewCard>();
+    AddBlankPanel(panels, PanelID::LuckyBoost);
+    AddBlankPanel(panels, PanelID::IdleRewards);
+    AddBlankPanel(panels, PanelID::SpinWheel);
+    AddBlankPanel(panels, PanelID::OpeningPack);
+    AddBlankPanel(panels, PanelID::Unlock).Add<UI_RewardScreen>();
+    AddBlankPanel(panels, PanelID::TotalPacks);
+    AddBlankPanel(panels, PanelID::NewAnimalUnlock).Add<UI_NewAnimalUnlock>();
+    AddBlankPanel(panels, PanelID::MergeFtue);
+    AddBlankPanel(panels, PanelID::FutureChallenges);
+    AddBlankPanel(panels, PanelID::Pause);
+    AddBlankPanel(panels, PanelID::Settings);
+    AddBlankPanel(panels, PanelID::Debug);
+
+    // Over everything
+    AddBlankPanel(panels, PanelID::DailyQuestProgress).Add<UI_MissionNotifier>();
+    AddBlankPanel(panels, PanelID::Splash);
+    AddBlankPanel(panels, PanelID::TouchEffects);
+}
+
+void BuildPopups(Node& popups) {
+    popups.Add<PopupManager>();
+}
+
+}  // namespace
+
+void BuildInterface(Node& root) {
+    BuildPanels(root.AddChild("Panels"));
+    BuildPopups(root.AddChild("Popups"));
+}

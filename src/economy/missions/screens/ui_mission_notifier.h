@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// The banner that announces a completed mission.
+class UI_MissionNotifier final : public Component {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// The store.
+class UI_StoreScreen final : public Component {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// The five tabs along the bottom of the menus.
+class UI_Nav final : public Component {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// What is shown over a battle while it is fought.
+class UI_HUD final : public Component {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// The page of one kind of unit: its figure, its stats and its special.
+class UI_AnimalInfoPanel final : public Component {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// A close look at one unit's figure, at any rank.
+class UI_ToyPreview final : public Component {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// The carousel of the campaign's stages.
+class UI_StageSelect final : public Component {};

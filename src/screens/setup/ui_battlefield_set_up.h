@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// The screen on which the army is bought, merged and placed before a battle.
+class UI_BattlefieldSetUp final : public Component {};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/named_enum.h"
+#include "engine/scene/component.h"
+
+NAMED_ENUM(ColorVariantCategories, GemColorTypes, RarityColorTypes);
+
+// Gives something that is drawn several colours, of which ColorVariantManager picks one for a whole category at once.
+class ColorVariant : public Component {
+public:
+    ColorVariantCategories category = ColorVariantCategories::GemColorTypes;
+    std::vector<Color> variants;
+
+    void Register();
+    // A variant that the list lacks is logged, and the colour stays.
+    void RefreshColor(int variant);
+
+private:
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    virtual void Paint(Color color) = 0;
+
+    bool registered = false;
+};
+
+// Colours the Image on its node, whether that shows a sprite or a texture.
+class ImageColorVariant final : public ColorVariant {
+    void Paint(Color color) override;
+};
+
+// Colours the Label on its node.
+class TextColorVariant final : public ColorVariant {
+    void Paint(Color color) override;
+};

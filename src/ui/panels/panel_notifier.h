@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "ui/panels/panel_id.h"
+
+// Lets a button lead to other panels without any code of its screen's.
+class PanelNotifier final : public Component {
+public:
+    PanelID panelToSwitchTo = PanelID::MainMenu;
+    std::vector<PanelID> panelsToEnable;
+    std::vector<PanelID> panelsToDisable;
+
+    // Leaves the panel that this button is on.
+    void SwitchPanels() const;
+    void TransitionMultiple() const;
+    void NavigateBack() const;
+};

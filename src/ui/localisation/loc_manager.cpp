@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/scene/world.h"
-#include "platform/settings.h"
+#include "platform/device.h"
 #include "ui/localisation/loc_ids.h"
 #include "ui/localisation/loc_languages_info.h"
 #include "ui/localisation/ui_loc_label_base.h"
@@ -35,11 +35,12 @@ void LocManager::LoadFontOverrides() {
 
 void LocManager::OnFirstFrame() {
     const LocLanguages installed = GetInstalledLanguage();
-    SetLanguage(EnumFromInt<LocLanguages>(ExtendedPlayerPrefs::GetInt(languageKey, ToInt(installed))).value_or(installed));
+    SetLanguage(
+        EnumFromInt<LocLanguages>(ExtendedPlayerPrefs::GetInt(languageKey, ToInt(installed))).value_or(installed));
 }
 
 LocLanguages LocManager::GetInstalledLanguage() {
-    return LocLanguagesInfo::SystemLangToLocLang(Settings::Current().device.language.value_or("")).value_or(LocLanguages::English);
+    return LocLanguagesInfo::SystemLangToLocLang(Device::Language()).value_or(LocLanguages::English);
 }
 
 void LocManager::SetLanguage(LocLanguages language) {
@@ -54,7 +55,8 @@ void LocManager::SaveLanguageSelection() const {
 }
 
 void LocManager::RefreshAllLocalizedText() {
-    for (const auto& label : World::Current().Root().FindAllBelow<UILocLabelBase>(Search::IncludeHidden)) label->Refresh();
+    for (const auto& label : World::Current().Root().FindAllBelow<UILocLabelBase>(Search::IncludeHidden))
+        label->Refresh();
 }
 
 bool LocManager::IsLanguageRightToLeft(LocLanguages language) { return LocLanguagesInfo::IsRightToLeft(language); }

@@ -15,6 +15,8 @@ void Audio::ResumeCategory(std::string_view category, float fadeSeconds) {
     World::Get<AudioSystem>().FadeCategory(category, true, fadeSeconds);
 }
 
+void Audio::ResumeAll() { World::Get<AudioSystem>().ResumeAllCategories(); }
+
 void Audio::SetBusOn(AudioBus bus, bool on, float fadeSeconds) {
     World::Get<AudioSystem>().FadeBus(bus, on, fadeSeconds);
 }

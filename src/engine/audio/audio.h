@@ -19,6 +19,7 @@ bool IsPlaying(std::string_view event);
 
 void PauseCategory(std::string_view category, float fadeSeconds);
 void ResumeCategory(std::string_view category, float fadeSeconds);
+void ResumeAll();
 void SetBusOn(AudioBus bus, bool on, float fadeSeconds);
 bool IsBusOn(AudioBus bus);
 

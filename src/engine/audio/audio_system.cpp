@@ -67,6 +67,10 @@ bool AudioSystem::IsPlaying(std::string_view event) const {
     return std::ranges::any_of(voices, [event](const Voice& v) { return v.fade.on && v.sound->name == event; });
 }
 
+void AudioSystem::ResumeAllCategories() {
+    for (auto& [name, fade] : categories) fade.To(true, 0.0f);
+}
+
 void AudioSystem::FadeCategory(std::string_view category, bool on, float seconds) {
     categories[std::string(category)].To(on, seconds);
 }

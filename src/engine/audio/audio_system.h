@@ -22,6 +22,7 @@ public:
     void Stop(std::string_view event, float fadeSeconds);
     bool IsPlaying(std::string_view event) const;
     void FadeCategory(std::string_view category, bool on, float seconds);
+    void ResumeAllCategories();
     void FadeBus(AudioBus bus, bool on, float seconds) { buses.at(ToInt(bus)).To(on, seconds); }
     bool IsBusOn(AudioBus bus) const { return buses.at(ToInt(bus)).on; }
 

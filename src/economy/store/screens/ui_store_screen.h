@@ -3,4 +3,8 @@
 #include "engine/scene/component.h"
 
 // The store.
-class UI_StoreScreen final : public Component {};
+class UI_StoreScreen final : public Component {
+public:
+    void BuyFPP();
+    void UpdateNoAdsBanner();
+};

@@ -1,0 +1,197 @@
+#include "engine/widgets/drawing/canvas_painter.h"
+
+#include "engine/base/assets.h"
+#include "engine/base/log.h"
+#include "engine/input/screen.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+
+namespace {
+
+constexpr Rect whole{{0.0f, 0.0f}, {1.0f, 1.0f}};
+constexpr int tallestSmallScreen = 1300;
+constexpr float largestPicture = 2000.0f;
+// A widget that is scaled up further than this is painted at twice the resolution.
+constexpr float blurryScale = 1.35f;
+
+// A cache key made of the bytes of some plain values and a text.
+template <class... Values>
+std::string Key(std::string_view text, const Values&... values) {
+    std::string key;
+    (key.append(reinterpret_cast<const char*>(&values), sizeof(values)), ...);
+    return key.append(text);
+}
+
+Vec2 PointOf(const Rect& rect, Vec2 share) { return rect.min + rect.Size() * share; }
+Vec2 ShareOf(const Rect& rect, Vec2 point) { return (point - rect.min) / rect.Size(); }
+
+Rect Inscribed(const Rect& rect, Vec2 shape) {
+    const Vec2 ratio = rect.Size() / shape;
+    const Vec2 half = shape * std::min(ratio.x, ratio.y) / 2.0f;
+    return {rect.Centre() - half, rect.Centre() + half};
+}
+
+}  // namespace
+
+void CanvasPainter::DrawAll(gl::Device& device) {
+    const int atlasWidth = Screen::Height() > tallestSmallScreen ? 4096 : 2048;
+    if (!store || store->AtlasWidth() != atlasWidth) store.emplace(atlasWidth, [this] { batch.Flush(); });
+    canvasScale = Canvas::PixelsPerUnit();
+
+    const WidgetList widgets;
+    batch.Begin(device, Screen::Size());
+    for (const WidgetList::Entry& entry : widgets.Entries()) {
+        if (entry.color.a <= 0.0f || entry.clip.IsEmpty()) continue;
+        toScreen = entry.toScreen;
+        tint = entry.color;
+        for (const auto& component : entry.widget->GetNode().Components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            if (!graphic || !graphic->IsEnabled()) continue;
+            batch.SetClip(entry.clip);
+            graphic->Draw(*this, entry.rect);
+        }
+    }
+    batch.End();
+}
+
+float CanvasPainter::PixelsPerUnit() const {
+    return Length(toScreen.y) > canvasScale * blurryScale ? 2.0f * canvasScale : canvasScale;
+}
+
+const SvgArt* CanvasPainter::ArtOf(const Sprite& sprite) {
+    if (sprite.path.empty()) return nullptr;
+    const auto [file, isNew] = files.try_emplace(sprite.path);
+    try {
+        if (isNew) file->second.emplace(sprite.path);
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+    }
+    return file->second ? &*file->second : nullptr;
+}
+
+Patch CanvasPainter::PatchOf(const Sprite& sprite, Vec2 size, bool grey) {
+    if (sprite.texture) return {.texture = sprite.texture, .pixels = sprite.texture->Size()};
+    const SvgArt* art = ArtOf(sprite);
+    if (!art) {
+        return store->Fetch(PictureStore::Kind::Art, "", [] {
+            Bitmap white(Vec2i(1));
+            white.pixels[0] = ~0U;
+            return white;
+        });
+    }
+    const float longest = std::min(largestPicture, static_cast<float>(Screen::Height()));
+    const Vec2i pixels(glm::clamp(glm::round(size * PixelsPerUnit()), 1.0f, longest));
+    return store->Fetch(PictureStore::Kind::Art, Key(sprite.path, pixels, sprite.paint.value_or(Colors::clear), grey),
+                        [&] { return art->Paint(pixels, sprite.paint, grey); });
+}
+
+void CanvasPainter::DrawImage(const Image& image, const Rect& bounds) {
+    const SvgArt* art = ArtOf(image.sprite);
+    if (!art && !image.sprite.path.empty()) return;
+    const Vec2 natural = art ? art->Size() : image.sprite ? Vec2(image.sprite.texture->Size()) : bounds.Size();
+    const bool sliced = art && art->Slice();
+    const Rect rect = image.keepAspect && !sliced ? Inscribed(bounds, natural) : bounds;
+
+    Rect uv = image.uv;
+    if (image.tiled) uv.max = uv.min + rect.Size() / (natural * image.artScale);
+    if (uv.IsEmpty()) return;
+    const Vec2 paintedSize = sliced || image.tiled ? natural * image.artScale : rect.Size() / uv.Size();
+    Brush brush{PatchOf(image.sprite, paintedSize, image.grey), image.color * tint, image.additive};
+
+    if (image.fillAmount < 1.0f) {
+        if (image.fill == Image::Fill::Clockwise) return DrawSector(brush, rect, image.fillAmount);
+        Vec2 reach(1.0f);
+        reach[image.fill == Image::Fill::Rightwards ? 0 : 1] = image.fillAmount;
+        brush.revealed = Rect{rect.min, PointOf(rect, reach)};
+    }
+    if (sliced) {
+        DrawSliced(brush, rect, *art, image.artScale);
+    } else {
+        DrawRepeated(brush, rect, uv);
+    }
+}
+
+void CanvasPainter::DrawSliced(const Brush& brush, const Rect& rect, const SvgArt& art, float artScale) {
+    // Borders that do not fit shrink together, so that corners stay round.
+    const Edges slice = art.Slice().value();
+    const Vec2 room = rect.Size() / glm::max(slice.Total(), 0.001f);
+    const float scale = std::min({artScale, room.x, room.y});
+    const Rect inner = Edges(slice.left * scale, slice.top * scale, slice.right * scale, slice.bottom * scale).Shrink(rect);
+    const Rect middle = slice.Shrink({{}, art.Size()});
+
+    const Vec2 points[] = {rect.min, inner.min, inner.max, rect.max};
+    const Vec2 shares[] = {whole.min, middle.min / art.Size(), middle.max / art.Size(), whole.max};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            DrawRect(brush, {{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}},
+                     {{shares[x].x, shares[y].y}, {shares[x + 1].x, shares[y + 1].y}});
+        }
+    }
+}
+
+void CanvasPainter::DrawRepeated(const Brush& brush, const Rect& rect, const Rect& uv) {
+    for (int y = FloorToInt(uv.min.y); y < CeilToInt(uv.max.y); ++y) {
+        for (int x = FloorToInt(uv.min.x); x < CeilToInt(uv.max.x); ++x) {
+            const Vec2 tile(x, y);
+            const Rect part = uv.Intersection({tile, tile + 1.0f});
+            DrawRect(brush, {PointOf(rect, ShareOf(uv, part.min)), PointOf(rect, ShareOf(uv, part.max))},
+                     {part.min - tile, part.max - tile});
+        }
+    }
+}
+
+void CanvasPainter::DrawSector(const Brush& brush, const Rect& rect, float turns) {
+    const auto onRim = [&](float turn) {
+        const Vec2 way(std::sin(turn * 2.0f * pi), std::cos(turn * 2.0f * pi));
+        const Vec2 share = 0.5f + 0.5f * way / std::max(std::abs(way.x), std::abs(way.y));
+        return CornerAt(brush, PointOf(rect, share), share);
+    };
+    const QuadBatch::Corner hub = CornerAt(brush, rect.Centre(), whole.Centre());
+    for (int quarter = 0; quarter < CeilToInt(turns * 4.0f); ++quarter) {
+        const float start = static_cast<float>(quarter) / 4.0f;
+        batch.Add(brush.patch,
+                  {hub, onRim(start), onRim(std::min(turns, start + 0.125f)), onRim(std::min(turns, start + 0.25f))},
+                  brush.color, brush.additive);
+    }
+}
+
+void CanvasPainter::DrawRect(const Brush& brush, const Rect& rect, const Rect& part) {
+    const Rect shown = brush.revealed ? rect.Intersection(*brush.revealed) : rect;
+    if (shown.IsEmpty()) return;
+    const auto corner = [&](Vec2 point) { return CornerAt(brush, point, PointOf(part, ShareOf(rect, point))); };
+    batch.Add(brush.patch,
+              {corner(shown.min), corner({shown.max.x, shown.min.y}), corner(shown.max), corner({shown.min.x, shown.max.y})},
+              brush.color, brush.additive);
+}
+
+QuadBatch::Corner CanvasPainter::CornerAt(const Brush& brush, Vec2 point, Vec2 inPicture) const {
+    // What is neither turned nor scaled lands on whole pixels, which keeps it sharp. The nudge keeps corners that fall
+    // exactly between two pixels from going different ways.
+    constexpr float nudge = 0.01f;
+    const bool atRest = toScreen.x == Vec2(canvasScale, 0.0f) && toScreen.y == Vec2(0.0f, canvasScale);
+    return {atRest ? glm::round(toScreen(point) + nudge) : toScreen(point), PointOf(brush.patch.uv, inPicture)};
+}
+
+void CanvasPainter::DrawText(const std::string& text, const TextStyle& style, const Typesetter::Fit& fit, Vec2 topLeft) {
+    const float scale = PixelsPerUnit();
+    // Fading a text must not paint it again.
+    TextStyle solid = style;
+    solid.color.a = 1.0f;
+    const std::string key = Key(style.font + '\n' + text, scale, fit.fontSize, style.wrap ? fit.wrapWidth : 0.0f,
+                                solid.color, style.outline, style.outlineColor, style.shadow, style.align,
+                                style.lineHeight, style.rich, style.rightToLeft, style.weight);
+    const Patch patch =
+        store->Fetch(PictureStore::Kind::Text, key, [&] { return Typesetter::Paint(text, solid, fit, scale); });
+
+    const float margin = static_cast<float>(Typesetter::Margin(style, fit, scale)) / scale;
+    const Vec2 size = Vec2(patch.pixels) / scale;
+    const Vec2 corner = topLeft + Vec2(-margin, margin - size.y);
+    DrawRect({patch, tint.WithAlpha(tint.a * style.color.a)}, {corner, corner + size}, whole);
+}
+
+void CanvasPainter::DrawStamp(const Sprite& sprite, const Rect& rect, const Affine& place, Color color, bool additive) {
+    const Brush brush{PatchOf(sprite, rect.Size(), false), color * tint, additive};
+    const Affine widget = std::exchange(toScreen, toScreen * place);
+    DrawRect(brush, rect, whole);
+    toScreen = widget;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/widgets/drawing/quad_batch.h"
+#include "engine/widgets/drawing/svg_art.h"
+#include "engine/widgets/painter.h"
+#include "engine/widgets/widget_list.h"
+
+// Draws the canvases over whatever is in the current target. A device has one.
+class CanvasPainter final : public Painter {
+public:
+    void DrawAll(gl::Device& device);
+
+    void DrawImage(const Image& image, const Rect& rect) override;
+    void DrawText(const std::string& text, const TextStyle& style, const Typesetter::Fit& fit, Vec2 topLeft) override;
+    void DrawStamp(const Sprite& sprite, const Rect& rect, const Affine& place, Color color, bool additive) override;
+
+private:
+    // A picture and how it is laid on.
+    struct Brush {
+        Patch patch;
+        Color color;
+        bool additive = false;
+        std::optional<Rect> revealed;  // Nothing is drawn outside it.
+    };
+
+    const SvgArt* ArtOf(const Sprite& sprite);
+    Patch PatchOf(const Sprite& sprite, Vec2 size, bool grey);
+    float PixelsPerUnit() const;
+
+    void DrawSliced(const Brush& brush, const Rect& rect, const SvgArt& art, float artScale);
+    void DrawRepeated(const Brush& brush, const Rect& rect, const Rect& uv);
+    void DrawSector(const Brush& brush, const Rect& rect, float turns);
+    void DrawRect(const Brush& brush, const Rect& rect, const Rect& part);
+    QuadBatch::Corner CornerAt(const Brush& brush, Vec2 point, Vec2 inPicture) const;
+
+    QuadBatch batch;
+    std::optional<PictureStore> store;
+    std::unordered_map<std::string, std::optional<SvgArt>> files;  // Empty where a file could not be read.
+
+    // Of the widget being drawn.
+    Affine toScreen;
+    Color tint;
+    float canvasScale = 1.0f;
+};

@@ -1,0 +1,92 @@
+#include "engine/widgets/drawing/quad_batch.h"
+
+#include "engine/base/lists.h"
+
+namespace {
+
+constexpr const char* vertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerColor;
+uniform vec2 screen;
+out vec2 uv;
+flat out vec4 color;
+void main() {
+    uv = cornerUv;
+    color = cornerColor;
+    gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* fragmentShader = R"(
+uniform sampler2D picture;
+in vec2 uv;
+flat in vec4 color;
+out vec4 result;
+void main() { result = texture(picture, uv) * color; })";
+
+}  // namespace
+
+QuadBatch::QuadBatch()
+    : program(vertexShader, fragmentShader),
+      geometry(sizeof(Vertex), {{2, GL_FLOAT, offsetof(Corner, position)},
+                                {2, GL_FLOAT, offsetof(Corner, uv)},
+                                {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}) {}
+
+void QuadBatch::Begin(gl::Device& target, Vec2i screenSize) {
+    device = &target;
+    screen = screenSize;
+    clip = {{}, screen};
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+void QuadBatch::SetClip(const Rect& pixels) {
+    if (pixels != clip) Flush();
+    clip = pixels;
+}
+
+void QuadBatch::Add(const Patch& patch, const std::array<Corner, 4>& corners, Color color, bool additive) {
+    if (patch.surface != source.surface || patch.texture != source.texture) {
+        Flush();
+        source = patch;
+    }
+    blends = blends || !patch.opaque || color.a < 1.0f || additive;
+
+    // With the alpha multiplied in, a colour without alpha is added to what lies beneath.
+    const Vec4 clamped = glm::clamp(color.Rgba(), 0.0f, 1.0f);
+    const glm::u8vec4 bytes(Vec4(Vec3(clamped), additive ? 0.0f : 1.0f) * clamped.a * 255.0f + 0.5f);
+    for (const int offset : {0, 1, 2, 0, 2, 3}) indices.push_back(Count(vertices) + offset);
+    for (const Corner& corner : corners) vertices.push_back({corner, bytes});
+}
+
+void QuadBatch::Flush() {
+    if (indices.empty()) return;
+    // First, since a texture may draw itself when it is first bound.
+    glDisable(GL_SCISSOR_TEST);
+    if (source.texture) {
+        device->Bind(*source.texture);
+    } else {
+        source.surface->Bind();
+    }
+    program.Use();
+    program.Set("screen", screen);
+    (std::exchange(blends, false) ? glEnable : glDisable)(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const Vec2i corner(glm::round(clip.min));
+    const Vec2i size = glm::max(Vec2i(glm::round(clip.max)) - corner, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+
+    geometry.Upload(vertices, indices);
+    device->Draw(geometry, 0, Count(indices));
+    vertices.clear();
+    indices.clear();
+}
+
+void QuadBatch::End() {
+    Flush();
+    source = {};
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/gl/device.h"
+#include "engine/widgets/drawing/picture_store.h"
+
+// Gathers textured quads, and draws them in one call for as long as the texture and the clip stay the same.
+class QuadBatch {
+public:
+    struct Corner {
+        Vec2 position;  // Screen pixels.
+        Vec2 uv;
+    };
+
+    QuadBatch();
+
+    void Begin(gl::Device& target, Vec2i screenSize);
+    void SetClip(const Rect& pixels);
+    void Add(const Patch& patch, const std::array<Corner, 4>& corners, Color color, bool additive);
+    void Flush();
+    void End();
+
+private:
+    struct Vertex {
+        Corner corner;
+        glm::u8vec4 color;
+    };
+
+    gl::Program program;
+    gl::Geometry geometry;
+    gl::Device* device = nullptr;
+    Vec2 screen;
+    Rect clip;
+    Patch source;
+    bool blends = false;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+};

@@ -1,0 +1,90 @@
+#include "engine/widgets/drawing/svg_art.h"
+
+#include <fmt/format.h>
+#include <librsvg/rsvg.h>
+
+#include <memory>
+
+#include "engine/base/assets.h"
+#include "engine/base/strings.h"
+#include "engine/text/bitmap_pen.h"
+
+namespace {
+
+using Document = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+const guint8* Bytes(const std::string& text) { return reinterpret_cast<const guint8*>(text.data()); }
+
+Document Open(const std::string& source, const std::string& path) {
+    Document document(rsvg_handle_new_from_data(Bytes(source), source.size(), nullptr), g_object_unref);
+    if (!document) throw DataError(path + ": not valid SVG");
+    return document;
+}
+
+std::optional<Edges> ReadSlice(std::string_view source, const std::string& path) {
+    constexpr std::string_view attribute = "data-slice=\"";
+    const std::size_t start = source.find(attribute);
+    if (start == std::string_view::npos) return std::nullopt;
+    source.remove_prefix(start + attribute.size());
+    std::vector<float> sides;
+    for (const std::string& piece : Split(source.substr(0, source.find('"')), ' ')) {
+        if (const auto side = ParseFloat(piece)) sides.push_back(*side);
+    }
+    if (sides.size() != 4) throw DataError(path + ": data-slice: expected four numbers");
+    return Edges(sides[0], sides[1], sides[2], sides[3]);
+}
+
+// Shades as a painter mixes them: lights lean to cream, and shadows gain saturation instead of turning grey.
+std::string ShadeStyles(Color base) {
+    const Vec3 rgb = base.Rgb();
+    const Vec3 cream{1.0f, 1.0f, 0.9f};
+    const auto darken = [rgb](float power, float light) { return glm::pow(rgb, Vec3(power)) * light + Vec3(0, 0, 0.04f); };
+    const std::pair<const char*, Vec3> shades[] = {{"pale", Lerp(rgb, cream, 0.65f)},
+                                                   {"light", Lerp(glm::pow(rgb, Vec3(0.7f)), cream, 0.16f)},
+                                                   {"base", rgb},
+                                                   {"dark", darken(1.5f, 0.86f)},
+                                                   {"deep", darken(1.8f, 0.58f)}};
+    std::string styles;
+    for (const auto& [name, shade] : shades) {
+        const glm::ivec3 bytes(glm::round(shade * 255.0f));
+        styles += fmt::format(".{0}{{fill:{1}!important;stop-color:{1}!important}}", name,
+                              fmt::format("rgb({},{},{})", bytes.r, bytes.g, bytes.b));
+    }
+    return styles;
+}
+
+void Desaturate(Bitmap& bitmap) {
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        const std::uint32_t light = ((pixel >> 16 & 0xFF) * 77 + (pixel >> 8 & 0xFF) * 150 + (pixel & 0xFF) * 29) >> 8;
+        pixel = (pixel & 0xFF000000) | light * 0x010101;
+    }
+}
+
+}  // namespace
+
+SvgArt::SvgArt(std::string assetPath)
+    : path(std::move(assetPath)), source(Assets::ReadText(path)), slice(ReadSlice(source, path)) {
+    double width = 0.0;
+    double height = 0.0;
+    rsvg_handle_get_intrinsic_size_in_pixels(Open(source, path).get(), &width, &height);
+    if (width <= 0.0 || height <= 0.0) throw DataError(path + ": expected a width and a height");
+    size = {width, height};
+}
+
+Bitmap SvgArt::Paint(Vec2i pixels, std::optional<Color> paint, bool grey) const {
+    const Document document = Open(source, path);
+    if (paint) {
+        const std::string styles = ShadeStyles(*paint);
+        rsvg_handle_set_stylesheet(document.get(), Bytes(styles), styles.size(), nullptr);
+    }
+    Bitmap bitmap(pixels);
+    {
+        const BitmapPen pen(bitmap);
+        const Vec2 scale = Vec2(pixels) / size;
+        cairo_scale(pen, scale.x, scale.y);
+        const RsvgRectangle whole{0.0, 0.0, size.x, size.y};
+        rsvg_handle_render_document(document.get(), pen, &whole, nullptr);
+    }
+    if (grey) Desaturate(bitmap);
+    return bitmap;
+}

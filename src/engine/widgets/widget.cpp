@@ -114,8 +114,10 @@ Affine Widget::PlacedTransform(const Widget* parent) const {
     const Node& node = GetNode();
     const Quat rotation = node.LocalRotation() * FromEuler(pose.rotation);
     const Vec3 scale = node.LocalScale() * pose.scale;
-    return {Vec2(rotation * Axis::right) * scale.x, Vec2(rotation * Axis::up) * scale.y,
-            PlacedPosition(parent) + Vec2(pose.offset)};
+    Affine transform{Vec2(rotation * Axis::right) * scale.x, Vec2(rotation * Axis::up) * scale.y};
+    const Vec2 middle = PlacedRect().Centre();
+    transform.origin = PlacedPosition(parent) + Vec2(pose.offset) + (middle - transform.Turn(middle));
+    return transform;
 }
 
 void Widget::Invalidate() {

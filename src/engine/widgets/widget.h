@@ -29,7 +29,7 @@ protected:
 //
 // A widget places itself in an area: its parent's rectangle (the screen, when the parent has none), or the slot that
 // the parent's layout hands it. On each axis it stretches between two anchors, as it does at first, or hangs from one
-// anchor with a size of its own or that of its content. Its node's scale and rotation apply about the pivot; its
+// anchor with a size of its own or that of its content. Its node's scale and rotation apply about its middle; its
 // node's position is not used. Whatever is asked of a widget is up to date: layout happens on demand.
 class Widget final : public ToolkitComponent, public Posable {
 public:
@@ -76,7 +76,8 @@ public:
     // Screen points are pixels from the bottom left.
     Vec2 ToScreen(Vec2 localPoint) const { return ScreenTransform()(localPoint); }
     Vec2 FromScreen(Vec2 screenPoint) const { return ScreenTransform().Inverse()(screenPoint); }
-    Vec2 ScreenPosition() const { return ToScreen({}); }
+    Vec2 ScreenPosition() const { return ToScreen({}); }  // Of the pivot.
+    Vec2 ScreenCentre() const { return ScreenRect().Centre(); }
     void SetScreenPosition(Vec2 screenPoint);
     Rect ScreenRect() const { return ScreenTransform().Bounds(LocalRect()); }
     Affine ScreenTransform() const;

@@ -38,7 +38,7 @@ void WidgetList::Add(const Widget& widget, Entry entry) {
     const Node& node = widget.GetNode();
     entry.widget = &widget;
     entry.rect = widget.PlacedRect();
-    if (!widget.pose.visible || (widget.slot && IsScrolledAway(entry))) return;
+    if (widget.slot && IsScrolledAway(entry)) return;
 
     if (const Canvas* canvas = PartOf<Canvas>(node); canvas && canvas != entry.canvas) {
         if (!canvas->IsEnabled() || canvas->IsLayer()) return;

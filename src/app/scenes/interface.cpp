@@ -1,25 +1,27 @@
 #include "app/scenes/game_scenes.h"
-#include "screens/bars/ui_currency_panel.h"
-#include "screens/collection/ui_animal_info_panel.h"
-#include "economy/rewards/screens/ui_reward_screen.h"
-#include "screens/menu/ui_main_menu_screen.h"
-#include "screens/battle/ui_hud.h"
-#include "screens/setup/ui_battlefield_set_up.h"
-#include "screens/collection/ui_collection_screen.h"
-#include "economy/missions/screens/ui_missions_screen.h"
 #include "economy/missions/screens/ui_mission_notifier.h"
-#include "screens/collection/ui_new_animal_unlock.h"
+#include "economy/missions/screens/ui_missions_screen.h"
 #include "economy/rewards/screens/ui_new_card.h"
-#include "screens/bars/ui_nav.h"
-#include "screens/menu/ui_stage_select.h"
+#include "economy/rewards/screens/ui_reward_screen.h"
 #include "economy/store/screens/ui_store_screen.h"
-#include "screens/collection/ui_toy_preview.h"
-#include "screens/battle/ui_year_counter.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/raycaster.h"
+#include "screens/bars/ui_currency_panel.h"
+#include "screens/bars/ui_nav.h"
+#include "screens/battle/ui_hud.h"
+#include "screens/battle/ui_year_counter.h"
+#include "screens/collection/ui_animal_info_panel.h"
+#include "screens/collection/ui_collection_screen.h"
+#include "screens/collection/ui_new_animal_unlock.h"
+#include "screens/collection/ui_toy_preview.h"
+#include "screens/menu/ui_main_menu_screen.h"
+#include "screens/menu/ui_stage_select.h"
+#include "screens/setup/ui_battlefield_set_up.h"
+#include "ui/kit/entities.h"
 #include "ui/panels/panel.h"
 #include "ui/panels/panel_manager.h"
+#include "ui/popups/plain_popups_layout.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -89,7 +91,8 @@ void BuildPanels(Node& panels) {
 }
 
 void BuildPopups(Node& popups) {
-    popups.Add<PopupManager>();
+    popups.Add<PopupManager>().popupDarkenator = kit::AddDarkening(popups);
+    BuildPlainPopups(popups);
 }
 
 }  // namespace
@@ -97,4 +100,5 @@ void BuildPopups(Node& popups) {
 void BuildInterface(Node& root) {
     BuildPanels(root.AddChild("Panels"));
     BuildPopups(root.AddChild("Popups"));
+    kit::AddFullscreenLayers(root);
 }

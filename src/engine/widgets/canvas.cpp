@@ -2,13 +2,22 @@
 
 #include "engine/base/lists.h"
 #include "engine/input/screen.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/drawing/canvas_painter.h"
 #include "engine/widgets/pointer_router.h"
 
 namespace {
 
+// The first canvas that is enabled connects the interface to the screen and to the player's finger.
 struct EnabledCanvases {
+    EnabledCanvases() {
+        World::Get<PointerRouter>();
+        World::Get<Renderer>().SetOverlay(
+            [](gl::Device& device, Vec2i) { device.Get<CanvasPainter>().DrawAll(device); });
+    }
+
     std::vector<Ref<Canvas>> list;
 };
 
@@ -40,7 +49,8 @@ std::vector<Canvas*> Canvas::Layers() {
     for (const Ref<Canvas>& canvas : World::Get<EnabledCanvases>().list) {
         if (canvas && canvas->IsLayer() && Shows(canvas->GetNode())) layers.push_back(canvas.Get());
     }
-    std::stable_sort(layers.begin(), layers.end(), [](Canvas* a, Canvas* b) { return DrawingKey(*a) < DrawingKey(*b); });
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](Canvas* a, Canvas* b) { return DrawingKey(*a) < DrawingKey(*b); });
     return layers;
 }
 
@@ -67,9 +77,6 @@ bool Canvas::IsLayer() const {
     return true;
 }
 
-void Canvas::OnEnable() {
-    World::Get<EnabledCanvases>().list.push_back(this);
-    World::Get<PointerRouter>();
-}
+void Canvas::OnEnable() { World::Get<EnabledCanvases>().list.push_back(this); }
 
 void Canvas::OnDisable() { EraseFirst(World::Get<EnabledCanvases>().list, Ref(this)); }

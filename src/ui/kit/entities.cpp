@@ -1,6 +1,7 @@
 #include "ui/kit/entities.h"
 
 #include "engine/animation/animator.h"
+#include "engine/widgets/alpha_group.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -9,6 +10,8 @@
 #include "ui/kit/buttons.h"
 #include "ui/kit/frames.h"
 #include "ui/kit/pictures.h"
+#include "ui/layers/fullscreen_blocker.h"
+#include "ui/layers/fullscreen_transition.h"
 #include "ui/localisation/loc_ids.h"
 #include "ui/localisation/ui_loc_label_base.h"
 
@@ -37,8 +40,8 @@ Node& AddLayer(Node& parent, std::string name, int canvasOrder, const Elements& 
     return node;
 }
 
-Panel& AddPanel(Node& parent, PanelID id, int canvasOrder, std::string_view moreAnimation) {
-    return AddEntity(parent, EnumName(id), canvasOrder, moreAnimation).Add<Panel>(id);
+Panel& AddPanel(Node& parent, PanelID id, std::string_view moreAnimation) {
+    return AddEntity(parent, EnumName(id), order::panels, moreAnimation).Add<Panel>(id);
 }
 
 Popup& AddPopup(Node& parent, PopupIDs id, std::string_view moreAnimation) {
@@ -57,7 +60,9 @@ Element PopupDialog(Elements body, Color color) {
 }
 
 Element PopupBody() {
-    return Body(LocIDs::None).Named("Body").Do([](Node& node) { PopupAbove(node).bodyText = node.Get<UILocLabelBase>(); });
+    return Body(LocIDs::None).Named("Body").Do([](Node& node) {
+        PopupAbove(node).bodyText = node.Get<UILocLabelBase>();
+    });
 }
 
 Element PopupImage(float size) {
@@ -82,6 +87,21 @@ Animator& AddDarkening(Node& parent) {
     node.Get<Raycaster>()->SetEnabled(false);
     Shade().Build(node);
     return *node.Get<Animator>();
+}
+
+void AddFullscreenLayers(Node& parent) {
+    const BuildScope scope;
+    Node& fadeLayer = AddLayer(parent, "Fade", order::fade);
+    auto& fade = fadeLayer.Add<FullscreenTransition>();
+    Solid(ink).Blocks().Alpha(0.0f).Bind(fade.canvasGroup).Bind(fade.transitionScreen).Build(fadeLayer);
+    fade.canvas = fadeLayer.Get<Canvas>();
+    fade.canvas->SetEnabled(false);
+
+    const Element spinner = Icon("reroll", 160.0f).Animate("animations/ui/busy.anim");
+    Node& blockerLayer = AddLayer(parent, "Blocker", order::blocker, {Shade(0.5f), spinner});
+    auto& blocker = blockerLayer.Add<FullscreenBlocker>();
+    blocker.canvas = blockerLayer.Get<Canvas>();
+    blocker.canvas->SetEnabled(false);
 }
 
 }  // namespace kit

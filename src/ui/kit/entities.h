@@ -10,13 +10,13 @@
 // `moreAnimation` is added to those states (docs/animation.md).
 namespace kit {
 
-Panel& AddPanel(Node& parent, PanelID id, int canvasOrder = order::screens, std::string_view moreAnimation = {});
+Panel& AddPanel(Node& parent, PanelID id, std::string_view moreAnimation = {});
 Popup& AddPopup(Node& parent, PopupIDs id, std::string_view moreAnimation = {});
 
 // The same, with the behaviour that runs the screen.
 template <class Behaviour>
-Behaviour& AddPanel(Node& parent, PanelID id, int canvasOrder = order::screens, std::string_view moreAnimation = {}) {
-    return AddPanel(parent, id, canvasOrder, moreAnimation).GetNode().Add<Behaviour>();
+Behaviour& AddPanel(Node& parent, PanelID id, std::string_view moreAnimation = {}) {
+    return AddPanel(parent, id, moreAnimation).GetNode().Add<Behaviour>();
 }
 template <class Behaviour>
 Behaviour& AddPopup(Node& parent, PopupIDs id, std::string_view moreAnimation = {}) {
@@ -35,8 +35,9 @@ Element PopupButton(std::string name, LocIDs words, Color color, bool hiddenWith
 // Makes any button the popup's next one. The request leaves its content alone.
 Element AsPopupButton(Element button);
 
-// The layer that darkens the screen behind popups.
+// The layer that darkens the screen behind popups, the fade and the blocker.
 Animator& AddDarkening(Node& parent);
+void AddFullscreenLayers(Node& parent);
 // A canvas of its own, for what is neither a panel nor a popup.
 Node& AddLayer(Node& parent, std::string name, int canvasOrder, const Elements& pieces = {});
 

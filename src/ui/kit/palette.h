@@ -32,9 +32,7 @@ inline constexpr float navBarHeight = 200.0f;
 
 // Canvas orders, from back to front.
 namespace order {
-inline constexpr int screens = 0;
-inline constexpr int bars = 100;
-inline constexpr int overlays = 200;
+inline constexpr int panels = 0;  // Among themselves they go by the hierarchy.
 inline constexpr int darkening = 300;
 inline constexpr int popups = 400;
 inline constexpr int effects = 500;

@@ -14,7 +14,6 @@ Element Emitter(std::string name, Sparkles::Recipe recipe) {
     return Element(std::move(name), [recipe](Node& node) { node.Add<Sparkles>().recipe = recipe; }).Float();
 }
 
-// A soft picture loses nothing by being painted small and stretched.
 Element Soft(std::string_view shape, float size, Color color) {
     return Stretched(Shape(shape)).Tint(color).Size(size).Float();
 }

@@ -12,7 +12,7 @@ Element Styled(Words words, TextStyle style) {
     style.rich = true;
     return Element("Text", [words = std::move(words), style](Node& node) {
         node.Add<Label>().SetStyle(style).SetText(words.literal);
-        if (words.id) node.Add<UILocLabelTextMesh>(*words.id);
+        if (words.id) node.Add<UILocLabelTextMesh>().csvLineNo = ToInt(*words.id);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/kit/element.h"
 
 enum class LocIDs;

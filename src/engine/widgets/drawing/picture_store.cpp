@@ -1,6 +1,7 @@
 #include "engine/widgets/drawing/picture_store.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "engine/widgets/drawing/quad_batch.h"
 
+#include <utility>
+
 #include "engine/base/lists.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/color.h"
 #include "engine/text/bitmap.h"
 #include "engine/widgets/geometry.h"
 

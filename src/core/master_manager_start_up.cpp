@@ -2,6 +2,7 @@
 #include "core/master_manager.h"
 #include "core/save/save_manager.h"
 #include "core/variables.h"
+#include "ui/guidance/ftue_manager.h"
 #include "ui/ui_manager.h"
 
 // The order binds: every manager reads the save, the rewards read the tunables, and the army is checked against the
@@ -23,7 +24,10 @@ void MasterManager::InitialiseFoundations() {
 }
 
 // The flyouts, the guidance and the directory of screens.
-void MasterManager::InitialiseInterface() { uiManager->Initialise(); }
+void MasterManager::InitialiseInterface() {
+    ftueManager->Initialise();
+    uiManager->Initialise();
+}
 
 // The catalogue, the campaign, the army, the wallet, the rewards and the missions.
 void MasterManager::InitialiseProgress() {}

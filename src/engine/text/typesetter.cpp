@@ -16,8 +16,22 @@ constexpr float em = 64.0f;
 constexpr std::string_view families = "M PLUS 1,Noto Sans,Noto Sans Thai,Noto Sans CJK SC";
 // Lines are centred on their capitals and not by the fonts' own metrics, which differ from script to script.
 constexpr float capitalHeight = 0.73f;
+// Outlines would close the gaps between letters, which therefore widen by this share of the outline.
+constexpr float tracking = 0.28f;
+// The heaviest Cyrillic and Thai fonts are only bold. Overprinted this far to each side, they match the Latin one.
+constexpr float overprint = 0.016f;
 constexpr float shrinkStep = 0.94f;
 constexpr float tolerance = 0.5f;
+
+bool NeedsOverprint(std::string_view text, const TextStyle& style) {
+    if (style.weight < PANGO_WEIGHT_HEAVY) return false;
+    const std::string valid = ValidUtf8(text);
+    for (const char* letter = valid.c_str(); *letter; letter = g_utf8_next_char(letter)) {
+        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(letter));
+        if (script == G_UNICODE_SCRIPT_CYRILLIC || script == G_UNICODE_SCRIPT_THAI) return true;
+    }
+    return false;
+}
 
 // A text shaped into lines.
 class Paragraph {
@@ -31,7 +45,7 @@ public:
         const std::string valid = ValidUtf8(text);
         const Markup markup = style.rich ? Markup::Parse(valid) : Markup{valid};
         pango_layout_set_text(layout, markup.plain.c_str(), -1);
-        Colour(markup.spans);
+        SetAttributes(markup.spans);
     }
     Paragraph(const Paragraph&) = delete;
     Paragraph& operator=(const Paragraph&) = delete;
@@ -91,9 +105,10 @@ private:
         pango_font_description_free(font);
     }
 
-    void Colour(const std::vector<Markup::Span>& spans) {
+    void SetAttributes(const std::vector<Markup::Span>& spans) {
         const auto channel = [](float value) { return static_cast<guint16>(value * 65535.0f); };
         PangoAttrList* list = pango_attr_list_new();
+        pango_attr_list_insert(list, pango_attr_letter_spacing_new(pango_units_from_double(style.outline * tracking * em)));
         for (const auto& [begin, end, color] : spans) {
             PangoAttribute* attribute = pango_attr_foreground_new(channel(color.r), channel(color.g), channel(color.b));
             attribute->start_index = static_cast<guint>(begin);
@@ -159,6 +174,11 @@ Bitmap Typesetter::Paint(std::string_view text, const TextStyle& style, const Fi
     if (style.shadow > 0.0f) paintOutline(style.shadow);
     if (style.outline > 0.0f) paintOutline(0.0f);
     pen.SetColor(style.color);
+    if (NeedsOverprint(text, style)) {
+        cairo_translate(pen, -overprint * em, 0.0);
+        paragraph.ForEachLine(pen, width, 0.0f, pango_cairo_show_layout_line);
+        cairo_translate(pen, 2.0f * overprint * em, 0.0);
+    }
     paragraph.ForEachLine(pen, width, 0.0f, pango_cairo_show_layout_line);
     return bitmap;
 }

@@ -3,5 +3,6 @@
 #include "engine/widgets/painter.h"
 
 void Image::Draw(Painter& painter, const Rect& rect) const {
+    if (keepAspect && !sprite) return;
     if (color.a > 0.0f && fillAmount > 0.0f && !rect.IsEmpty()) painter.DrawImage(*this, rect);
 }

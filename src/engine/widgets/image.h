@@ -3,7 +3,8 @@
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/sprite.h"
 
-// A picture in a widget's rectangle. Without a sprite it is a plain block of its colour.
+// A picture in a widget's rectangle. Without a sprite it is a plain block of its colour, unless it is to keep
+// the shape of a picture: then it shows nothing until it has one.
 class Image final : public Graphic {
 public:
     // The way in which a partly filled image is revealed.

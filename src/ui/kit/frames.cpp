@@ -33,7 +33,7 @@ Element Dialog(Words title, Elements body, Color color, Action onClose) {
         .Width(dialogWidth)
         .Blocks()
         .Enters(Entry::Pop)
-        .Add({Ribbon(std::move(title), color).Width(dialogWidth - 180.0f).Top(-58.0f)})
+        .Add({Ribbon(std::move(title), color).Width(dialogWidth - 224.0f).Top(-58.0f)})
         .Do([onClose = std::move(onClose)](Node& node) { AddCloseButton(node, onClose); });
 }
 

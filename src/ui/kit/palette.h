@@ -15,6 +15,7 @@ inline constexpr Color green = Color::Hex(0x5FCB3C);   // Going on.
 inline constexpr Color gold = Color::Hex(0xFFC531);    // Coins, and the main call to action.
 inline constexpr Color violet = Color::Hex(0xB45CFF);  // Gems.
 inline constexpr Color red = Color::Hex(0xF2503F);     // Danger.
+inline constexpr Color sunlight = Color::Hex(0xFFE27A);
 inline constexpr Color orange = Color::Hex(0xFF8F2E);
 inline constexpr Color teal = Color::Hex(0x2CC9B8);
 inline constexpr Color navy = Color::Hex(0x4658B8);   // Shelves and quiet backdrops.

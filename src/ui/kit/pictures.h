@@ -24,7 +24,7 @@ Element TopShadow(float height);
 Element BottomShadow(float height);
 
 // These float in the middle of their parent; put them first, so that they lie behind.
-Element Sunburst(float size, Color color = gold);
+Element Sunburst(float size, Color color = sunlight);
 Element Glow(float size, Color color = white);
 
 // Each binds to Sparkles. The last two go off when they are shown, and on Play.

@@ -42,7 +42,10 @@ Element Prize(std::string_view icon, Words words, Color color) {
 }
 
 Element Bar(Color color, Elements over) {
-    return Box({Box({Stretched(Shape("fill").Painted(color)).Named("Fill")}).Inset(6.0f)})
+    // The fill starts from a round dab, so that a small value still follows the curve of the track.
+    constexpr float dab = 30.0f;
+    const Element fill = Box({Stretched(Shape("fill").Painted(color)).Inset({-dab, 0.0f, 0.0f, 0.0f})}).Named("Fill");
+    return Box({Box({fill}).Inset({6.0f + dab, 6.0f, 6.0f, 6.0f})})
         .Named("Bar")
         .On(Shape("track"))
         .Height(60.0f)

@@ -37,10 +37,11 @@ std::optional<Edges> ReadSlice(std::string_view source, const std::string& path)
 // Shades as a painter mixes them: lights lean to cream, and shadows gain saturation instead of turning grey.
 std::string ShadeStyles(Color base) {
     const Vec3 rgb = base.Rgb();
+    const Vec3 brightened = glm::min(rgb * 1.12f + 0.05f, 1.0f);
     const Vec3 cream{1.0f, 1.0f, 0.9f};
     const auto darken = [rgb](float power, float light) { return glm::pow(rgb, Vec3(power)) * light + Vec3(0, 0, 0.04f); };
-    const std::pair<const char*, Vec3> shades[] = {{"pale", Lerp(rgb, cream, 0.65f)},
-                                                   {"light", Lerp(glm::pow(rgb, Vec3(0.7f)), cream, 0.16f)},
+    const std::pair<const char*, Vec3> shades[] = {{"pale", Lerp(brightened, cream, 0.58f)},
+                                                   {"light", Lerp(brightened, cream, 0.2f * Length(rgb) / Length(cream))},
                                                    {"base", rgb},
                                                    {"dark", darken(1.5f, 0.86f)},
                                                    {"deep", darken(1.8f, 0.58f)}};

@@ -1,0 +1,61 @@
+#include "engine/text/typesetter.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/text/markup.h"
+#include "engine/text/unicode.h"
+
+namespace {
+
+TEST(Typesetter, WrapsAndPaintsEveryScript) {
+    const TextStyle style{.size = 40, .wrap = true};
+    for (const char* text : {"Merge two equal units", "Объедините два отряда", "合并两个相同的单位来升级",
+                             "おなじユニットを合体させよう", "같은 유닛 두 개를 합치세요", "รวมยูนิตสองตัวที่เหมือนกัน"}) {
+        const Vec2 line = Typesetter::Measure(text, style);
+        const Vec2 wrapped = Typesetter::Measure(text, style, line.x * 0.7f);
+        EXPECT_LE(wrapped.x, line.x * 0.7f + 1) << text;
+        EXPECT_FLOAT_EQ(wrapped.y, 2 * line.y) << text;
+
+        const Typesetter::Fit fit = Typesetter::FitInto(text, style, line);
+        EXPECT_EQ(fit.fontSize, style.size) << text << " shrank in the room that it asked for";
+        const Bitmap bitmap = Typesetter::Paint(text, style, fit, 1);
+        EXPECT_GT(std::ranges::count(bitmap.pixels, 0xFFFFFFFF), 500) << text;
+    }
+}
+
+TEST(Typesetter, ShrinksAsFarAsAllowedAndThenOverflows) {
+    const TextStyle style{.size = 50, .shrinkTo = 0.6f};
+    const Vec2 full = Typesetter::Measure("Continue", style);
+
+    const Typesetter::Fit squeezed = Typesetter::FitInto("Continue", style, {full.x * 0.8f, full.y});
+    EXPECT_FALSE(squeezed.overflows);
+    EXPECT_NEAR(squeezed.fontSize, 39, 2);
+
+    const Typesetter::Fit crushed = Typesetter::FitInto("Continue", style, {full.x * 0.5f, full.y});
+    EXPECT_TRUE(crushed.overflows);
+    EXPECT_FLOAT_EQ(crushed.fontSize, 30);
+    EXPECT_TRUE(Typesetter::FitInto("Continue", style, {full.x, 20}).overflows);
+}
+
+TEST(Markup, OnlyWellFormedTagsAreTakenOut) {
+    const struct {
+        std::string_view text, plain;
+        std::size_t spans;
+    } cases[] = {
+        {"a <color=#FF0000>b</color> c", "a b c", 1},
+        {"<COLOR=#FF0000>a<color=#00FF00>b", "ab", 2},
+        {"1 < 2 > 0 </color> <color=red> <", "1 < 2 > 0 </color> <color=red> <", 0},
+    };
+    for (const auto& c : cases) {
+        const Markup markup = Markup::Parse(c.text);
+        EXPECT_EQ(markup.plain, c.plain);
+        EXPECT_EQ(markup.spans.size(), c.spans) << c.text;
+    }
+}
+
+TEST(Unicode, UpperCasesBeyondAsciiAndSurvivesBrokenBytes) {
+    EXPECT_EQ(ToUpper("straße été победа 勝利"), "STRASSE ÉTÉ ПОБЕДА 勝利");
+    EXPECT_EQ(ToUpper("a\xFF"), "A\uFFFD");
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "engine/base/assets.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/widgets/alpha_group.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/mask.h"
+#include "support/touch_test.h"
+
+namespace {
+
+constexpr Color red{1, 0, 0};
+constexpr Color blue{0, 0, 1};
+
+class CanvasDrawing : public TouchTest {
+protected:
+    CanvasDrawing() : canvas(Root().AddChild("Canvas")) {
+        Screen::Resize({540, 960});
+        canvas.Add<Canvas>();
+        canvas.Add<Image>().color = Colors::black;
+        // Blue with a red border, 10 wide.
+        WriteFile(home / "frame.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"
+            data-slice="16 16 16 16"><path d="M0 0H40V40H0Z" fill="red"/><path d="M10 10H30V30H10Z" fill="blue"
+            class="base"/></svg>)");
+        Assets::SetOverlay(home.Path());
+    }
+    ~CanvasDrawing() override { Assets::SetOverlay({}); }
+
+    // 100 pixels square, at the top left.
+    Image& AddImage(Sprite sprite) {
+        Image& image = Widget::Create(canvas, "Image").SetSize({200, 200}).Pin(Anchor::topLeft).GetNode().Add<Image>();
+        image.sprite = std::move(sprite);
+        return image;
+    }
+    static Picture Shot() { return World::Get<Renderer>().Capture(); }
+
+    Node& canvas;
+};
+
+TEST_F(CanvasDrawing, SlicedArtKeepsItsBorderAndCanBePaintedFilledMaskedAndFaded) {
+    Image& image = AddImage("frame.svg");
+    EXPECT_EQ(Shot().At(3, 50), red);
+    EXPECT_EQ(Shot().At(7, 50), blue);
+
+    image.sprite = image.sprite.Painted({0, 1, 0});
+    image.fillAmount = 0.5f;
+    EXPECT_EQ(Shot().At(48, 50), (Color{0, 1, 0}));
+    EXPECT_EQ(Shot().At(52, 50), Colors::black);
+
+    Node& mask = Widget::Create(canvas, "Mask").SetSize({200, 100}).Pin(Anchor::topLeft).GetNode();
+    mask.Add<Mask>();
+    mask.Add<AlphaGroup>().alpha = 0.5f;
+    image.GetNode().SetParent(mask);
+    EXPECT_NEAR(Shot().At(3, 48).r, 0.5f, 0.01f);
+    EXPECT_EQ(Shot().At(3, 52), Colors::black);
+}
+
+TEST_F(CanvasDrawing, ATextureIsUprightAndRepeatsAndFillsClockwise) {
+    Image& image = AddImage(std::make_shared<Texture>(Vec2i(8), [] {
+        Picture picture({8, 8}, blue);
+        picture.Paste(Picture({8, 4}, red), {});
+        return picture;
+    }));
+    EXPECT_EQ(Shot().At(50, 25), red);
+    image.uv = {{0, 0.5f}, {1, 1.5f}};
+    EXPECT_EQ(Shot().At(50, 25), blue);
+    EXPECT_EQ(Shot().At(50, 75), red);
+
+    image.fill = Image::Fill::Clockwise;
+    image.fillAmount = 0.3f;
+    EXPECT_EQ(Shot().At(90, 10), red);
+    EXPECT_EQ(Shot().At(60, 90), Colors::black);
+}
+
+TEST_F(CanvasDrawing, ThePictureSurvivesTheAtlasFillingUpWithinAFrame) {
+    AddImage("frame.svg");
+    Widget::Create(canvas, "Text").SetHeight(200).PinY(1).GetNode().Add<Label>().SetText("Stays");
+    const Picture before = Shot();
+    EXPECT_EQ(World::Get<Renderer>().LastFrame().drawCalls, 1);
+
+    // Black on black.
+    for (int i = 0; i < 80; ++i) {
+        Widget::Create(canvas, "Churn").GetNode().Add<Label>().SetStyle({200, Colors::black}).SetNumber(1000 + i);
+    }
+    EXPECT_TRUE(Shot() == before);
+    EXPECT_GT(World::Get<Renderer>().LastFrame().drawCalls, 1);
+}
+
+TEST_F(CanvasDrawing, AMissingPictureIsLoggedOnceAndDrawsNothing) {
+    AddImage("nowhere.svg");
+    Shot();
+    EXPECT_EQ(Shot().At(50, 50), Colors::black);
+    EXPECT_EQ(Logged("nowhere.svg"), 1);
+}
+
+}  // namespace

@@ -21,7 +21,7 @@ vec3 Shade(vec3 albedo, vec3 normal, vec3 toEye, vec4 look) {
 
     // The key light wraps a little way round, as it does on painted plastic.
     float key = smoothstep(-0.25, 0.9, dot(normal, toSun));
-    vec3 lit = albedo * (mix(groundFill, skyFill, normal.y * 0.5 + 0.5) * 0.76 + sun * key * 0.47);
+    vec3 lit = albedo * (mix(groundFill, skyFill, normal.y * 0.5 + 0.5) * 0.74 + sun * key * 0.43);
     lit += (sun * glint * glint * 0.14 + rim * (albedo * 0.6 + 0.4) * edge * edge * (normal.y * 0.25 + 0.42)) * gloss;
 
     // Metal mirrors a bright sky over a dark horizon.

@@ -37,7 +37,7 @@ vec3 SkinColor(int skin, float lightness) {
         return nebula * (0.3 + 0.85 * lightness);
     }
     vec3 dark = skin == 1 ? vec3(0.42, 0.2, 0.1) : skin == 2 ? vec3(0.36, 0.42, 0.55) : vec3(0.72, 0.4, 0.04);
-    vec3 light = skin == 1 ? vec3(0.96, 0.62, 0.36) : skin == 2 ? vec3(0.93, 0.96, 1.0) : vec3(1.0, 0.88, 0.3);
+    vec3 light = skin == 1 ? vec3(0.96, 0.62, 0.36) : skin == 2 ? vec3(0.84, 0.88, 0.95) : vec3(1.0, 0.88, 0.3);
     return mix(dark, light, smoothstep(0.1, 0.8, lightness));
 }
 
@@ -66,8 +66,8 @@ void main() {
             starry = float(skin == galaxy);
             surface.xy = vec2(1.0 - starry * 0.7, starry * 0.35);
         }
-        vec3 red = mix(vec3(0.42, 0.03, 0.1), vec3(1.0, 0.3, 0.24), smoothstep(0.1, 0.75, lightness));
-        albedo = mix(albedo, red + smoothstep(0.75, 1.0, lightness) * vec3(0.0, 0.35, 0.35), state.x * 0.76);
+        vec3 red = mix(vec3(0.36, 0.02, 0.1), vec3(1.0, 0.24, 0.2), smoothstep(0.15, 0.62, lightness));
+        albedo = mix(albedo, red + smoothstep(0.6, 1.0, lightness) * vec3(0.0, 0.45, 0.42), state.x * 0.74);
     }
 #endif
     albedo *= tint.rgb;
@@ -84,7 +84,7 @@ void main() {
     color = vec4(Shade(albedo, facing, normalize(eye - world), surface), opacity);
     vec4 offsets = Texel(2);
     pattern = finish == flow ? vec4(vec2(position.x, position.z + position.y) * 0.5 + offsets.xy, -0.14, distant)
-                             : vec4(world.xz / (2.0 * tileSize) + offsets.zw * 3.0 + 0.25, finish == tiles ? 0.04 : 0.0, distant);
+                             : vec4(world.xz / (2.0 * tileSize) + offsets.zw * 3.0 + 0.25, finish == tiles ? 0.03 : 0.0, distant);
 #else
     color = vec4(mix(Shade(albedo, facing, normalize(eye - world), surface), haze, clamp(distant, 0.0, 1.0)), 1.0) * opacity;
 #endif

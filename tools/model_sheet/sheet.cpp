@@ -29,7 +29,8 @@ struct Shot {
 
 class Studio {
 public:
-    explicit Studio(const SheetOptions& options) : options(options), camera(world.Root().AddChild("Eye").Add<Camera>()) {
+    explicit Studio(const SheetOptions& options)
+        : options(options), camera(world.Root().AddChild("Eye").Add<Camera>()) {
         camera.background = Color::Hex(0xCFE6B8);
         camera.backgroundTop = Color::Hex(0xA9D8F5);
     }
@@ -37,7 +38,8 @@ public:
     void Add(const std::string& name) {
         if (name.ends_with('/')) {
             for (const std::string& file : Assets::List("models/" + name.substr(0, name.size() - 1), ".model")) {
-                Add(name + std::filesystem::path(file).lexically_relative("models/" + name).replace_extension().string());
+                Add(name +
+                    std::filesystem::path(file).lexically_relative("models/" + name).replace_extension().string());
             }
         } else if (Includes(ParticleEffect::Names(), name)) {
             AddEffect(name);
@@ -82,7 +84,8 @@ private:
     }
 
     void AddFigure(const std::string& name) {
-        fmt::print("{}: {} to {} triangles\n", name, Model::Load(name, 1)->MeshAt(Model::Detail::Crowd).Triangles(),
+        fmt::print("{}: {} to {} triangles in a crowd\n", name,
+                   Model::Load(name, 1)->MeshAt(Model::Detail::Crowd).Triangles(),
                    Model::Load(name, stageCount)->MeshAt(Model::Detail::Crowd).Triangles());
         for (const Shot& shot : Shots()) {
             const ModelPtr model = Model::Load(name, shot.stage);
@@ -90,15 +93,16 @@ private:
             if (!shot.clip.empty()) Pose(node, *model, shot);
             const Bounds& bounds = Model::Load(name, options.stages ? stageCount : shot.stage)->RestBounds();
             const Vec3 size = bounds.Size();
-            Aim(node.ToWorld(bounds.Centre()), std::max(size.y, Length(Flat(size)) * 0.9f) * 0.58f * shot.room, shot.pitch);
+            Aim(node.ToWorld(bounds.Centre()), std::max(size.y, Length(Flat(size)) * 0.9f) * 0.56f * shot.room,
+                shot.pitch);
             Shoot(Vec2i(options.cellPixels));
             node.SetActive(false);
         }
     }
 
     void Pose(Node& node, const Model& model, const Shot& shot) const {
-        auto& animator =
-            node.Add<Animator>(AnimatorDefinition::Load(options.animator.empty() ? model.AnimatorName() : options.animator));
+        auto& animator = node.Add<Animator>(
+            AnimatorDefinition::Load(options.animator.empty() ? model.AnimatorName() : options.animator));
         // The first state of the top layer can show any clip, over everything else.
         const AnimatorDefinition& definition = *animator.Definition();
         if (!definition.FindClip(shot.clip)) throw DataError(fmt::format("There is no clip \"{}\"", shot.clip));
@@ -114,7 +118,8 @@ private:
         for (int i = 0; !options.extra.empty() && i < 20; ++i) {
             const bool enemy = i >= 10;
             const Vec3 spot = Vec3(i % 5 - 2, 0, (2 + i / 5 % 2) * (enemy ? 1 : -1)) * 1.4f;
-            Stand(place, Model::Load(options.extra, options.stage), spot, enemy ? 180.0f : 0.0f, {.enemy = enemy ? 1.0f : 0.0f});
+            Stand(place, Model::Load(options.extra, options.stage), spot, enemy ? 180.0f : 0.0f,
+                  {.enemy = enemy ? 1.0f : 0.0f});
         }
         camera.fieldOfView = options.fieldOfView;
         camera.GetNode().SetPosition({options.eye[0], options.eye[1], options.eye[2]});

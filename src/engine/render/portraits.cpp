@@ -20,7 +20,7 @@ SceneView Frame(const Portraits::Request& request, const Mat4& turn) {
     const Mat4 toEye = glm::inverse(Compose(view.eye, view.rotation, Vec3(1.0f)));
 
     Rect outline{Vec2(-0.001f), Vec2(0.001f)};
-    for (const Mesh::Vertex& vertex : request.model->MeshAt(Model::Detail::Crowd).vertices) {
+    for (const Mesh::Vertex& vertex : request.model->MeshAt(Model::Detail::CloseUp).vertices) {
         const Vec3 seen = toEye * (turn * Vec4(vertex.position, 1.0f));
         outline = {glm::min(outline.min, Vec2(seen) / seen.z), glm::max(outline.max, Vec2(seen) / seen.z)};
     }
@@ -37,7 +37,7 @@ void Draw(const Portraits::Request& request, gl::Device& device, gl::RenderTarge
     const Mat4 turn = glm::mat4_cast(FromYaw(180.0f - request.yaw));
     SceneView view = Frame(request, turn);
     const Material material{.skin = request.skin, .enemy = request.enemy ? 1.0f : 0.0f};
-    view.Add(request.model, material, std::vector(request.model->Parts().size(), turn), Model::Detail::CloseUp);
+    view.Add(request.model, material, std::vector(request.model->Parts().size(), turn)).detail = Model::Detail::CloseUp;
     device.Get<ScenePass>().Draw(device, {&view, 1}, Colors::clear, target);
 }
 

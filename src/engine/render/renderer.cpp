@@ -44,7 +44,16 @@ void Renderer::DrawToWindow(Vec2i windowSize) {
 }
 
 Picture Renderer::Capture() {
-    World::Current().Draw([this] { DrawFrame(); });
+    // The world would only log a failure, and the caller would be handed a stale picture.
+    std::exception_ptr failure;
+    World::Current().Draw([&] {
+        try {
+            DrawFrame();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    if (failure) std::rethrow_exception(failure);
     return device->Get<ScreenPicture>().target.value().Read();
 }
 

@@ -25,7 +25,8 @@ Color ColorAt(const ModelShape& shape, const MeshPatch::Point& point, const Boun
         const Color color = Lerp(shape.paint.color, shape.topColor, blotch);
         return color.WithAlpha(color.a * point.alpha);
     }
-    const Color color = Lerp(shape.paint.color, shape.topColor, InverseLerp(bounds.min.y, bounds.max.y, point.position.y));
+    const Color color =
+        Lerp(shape.paint.color, shape.topColor, InverseLerp(bounds.min.y, bounds.max.y, point.position.y));
     if (shape.paint.finish == Finish::Glow) return color;
     const float nearGround = 1.0f - Clamp01(std::abs(point.position.y) / contactHeight);
     return (color * (1.0f - contactShade * nearGround * (1.0f - Clamp01(point.normal.y)))).WithAlpha(color.a);
@@ -45,7 +46,8 @@ void Append(Mesh& mesh, const ModelShape& shape, const MeshPatch& patch) {
                                  shape.enemyOnly});
     }
     for (glm::ivec3 triangle : patch.triangles) {
-        const MeshPatch::Point &a = patch.points[triangle.x], &b = patch.points[triangle.y], &c = patch.points[triangle.z];
+        const MeshPatch::Point &a = patch.points[triangle.x], &b = patch.points[triangle.y],
+                               &c = patch.points[triangle.z];
         const Vec3 facing = glm::cross(b.position - a.position, c.position - a.position);
         const float longest = std::max(LengthSquared(b.position - a.position), LengthSquared(c.position - a.position));
         if (Length(facing) <= longest * 1e-4f) continue;  // Collapsed at a pole or a sharp edge.
@@ -54,16 +56,21 @@ void Append(Mesh& mesh, const ModelShape& shape, const MeshPatch& patch) {
     }
     mesh.hasPattern = mesh.hasPattern || shape.paint.finish >= Finish::Tiles;
     if (shape.IsDecal()) return;
-    mesh.bounds = first == 0 ? bounds : Bounds{glm::min(mesh.bounds.min, bounds.min), glm::max(mesh.bounds.max, bounds.max)};
+    mesh.bounds =
+        first == 0 ? bounds : Bounds{glm::min(mesh.bounds.min, bounds.min), glm::max(mesh.bounds.max, bounds.max)};
 }
 
 }  // namespace
 
-Mesh BuildMesh(std::span<const ModelShape> shapes, float detail) {
+Mesh BuildMesh(std::span<const ModelShape> shapes, float detail, float speck) {
     Mesh mesh;
     const auto appendAll = [&](auto wanted) {
         for (const ModelShape& shape : shapes) {
-            if (wanted(shape)) Append(mesh, shape, Sculpt(shape, detail));
+            if (!wanted(shape)) continue;
+            const MeshPatch patch = Sculpt(shape, detail);
+            const Vec3 size = BoundsOf(patch).Size();
+            if (std::max({size.x, size.y, size.z}) >= speck || shape.paint.finish == Finish::Keep)
+                Append(mesh, shape, patch);
         }
     };
     // The ground follows what stands on it, so that the pixels which are hidden are not shaded.

@@ -8,8 +8,17 @@
 #include "engine/render/model/model_reader.h"
 
 namespace {
-constexpr float closeUpDetail = 2.4f;
-}
+
+constexpr float nearDetail = 1.35f;
+constexpr float closeUpDetail = 2.6f;
+
+constexpr float crowdTriangles = 900.0f;  // For a common body; a larger one gets more.
+constexpr float commonRadius = 1.5f;
+constexpr float thinningStep = 0.06f;
+constexpr int mostThinnings = 6;
+constexpr float speckPerThinning = 0.03f;  // Shapes smaller than this, times the thinnings so far, are left out.
+
+}  // namespace
 
 ModelPtr Model::Load(std::string_view name, int stage) {
     static std::map<std::pair<std::string, int>, ModelPtr> loaded;
@@ -44,6 +53,20 @@ const Model::Anchor* Model::FindAnchor(std::string_view name) const {
 
 const Mesh& Model::MeshAt(Detail detail) const {
     std::optional<Mesh>& mesh = meshes.at(ToInt(detail));
-    if (!mesh) mesh = BuildMesh(shapes, detail == Detail::CloseUp ? closeUpDetail : 1.0f);
+    if (!mesh && detail == Detail::Crowd) mesh = CrowdMesh();
+    if (!mesh) mesh = BuildMesh(shapes, detail == Detail::Near ? nearDetail : closeUpDetail);
     return *mesh;
+}
+
+Mesh Model::CrowdMesh() const {
+    Mesh mesh = BuildMesh(shapes, 1.0f);
+    if (lighting || mesh.solidIndices < Count(mesh.indices)) return mesh;  // Scenery sets its own detail.
+    const Bounds whole = mesh.bounds;
+    const int budget = TruncToInt(crowdTriangles * std::max(1.0f, whole.Radius() / commonRadius));
+    for (int i = 1; i <= mostThinnings && mesh.Triangles() > budget; ++i) {
+        const auto thinnings = static_cast<float>(i);
+        mesh = BuildMesh(shapes, 1.0f - thinningStep * thinnings, speckPerThinning * thinnings);
+    }
+    mesh.bounds = whole;
+    return mesh;
 }

@@ -30,7 +30,8 @@ public:
         Vec3 position;
     };
 
-    enum class Detail { Crowd, CloseUp };
+    // A figure's crowd mesh is thinned until it fits a budget of triangles, however much gear it wears.
+    enum class Detail { Crowd, Near, CloseUp };
 
     static constexpr int mostParts = 64;
 
@@ -54,10 +55,12 @@ public:
 private:
     friend class ModelReader;
 
+    Mesh CrowdMesh() const;
+
     std::vector<Part> parts;
     std::vector<Anchor> anchors;
     std::vector<ModelShape> shapes;
     std::string animator;
     std::optional<Lighting> lighting;
-    mutable std::array<std::optional<Mesh>, 2> meshes;
+    mutable std::array<std::optional<Mesh>, 3> meshes;
 };

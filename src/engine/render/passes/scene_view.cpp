@@ -7,8 +7,11 @@
 
 namespace {
 
-constexpr float closeUpPixelsPerUnit = 100.0f;  // From here on, the corners of a crowd's mesh would show.
-constexpr float reachOfAnimation = 1.5f;        // How far a pose may take a model beyond its bounds.
+// From these sizes on, the corners of the coarser mesh would show.
+constexpr float nearPixelsPerUnit = 45.0f;
+constexpr float closeUpPixelsPerUnit = 110.0f;
+constexpr int triangleAllowance = 60000;  // What a driver without a graphics card draws in good time.
+constexpr float reachOfAnimation = 1.5f;  // How far a pose may take a model beyond its bounds.
 
 float ScaleOf(const Mat4& matrix) {
     return std::max({Length(Vec3(matrix[0])), Length(Vec3(matrix[1])), Length(Vec3(matrix[2]))});
@@ -33,20 +36,40 @@ void AddModels(SceneView& view, const Camera& camera) {
         const Mesh& mesh = model->MeshAt(Model::Detail::Crowd);
         const Vec3 centre = world * Vec4(mesh.bounds.Centre(), 1.0f);
         const float scale = ScaleOf(world);
-        const bool isSolid = mesh.solidIndices == std::ssize(mesh.indices);
-        auto detail = Model::Detail::Crowd;
+        const bool isFigure = !model->OwnLighting() && mesh.solidIndices == std::ssize(mesh.indices);
+        if (isFigure && IsOutside(view, centre, mesh.bounds.Radius() * scale * reachOfAnimation)) continue;
         if (model->OwnLighting()) {
             view.lighting = *model->OwnLighting();
             view.hasSky = true;
-        } else if (isSolid) {
-            if (IsOutside(view, centre, mesh.bounds.Radius() * scale * reachOfAnimation)) continue;
-            const float pixelsAtOneUnit = view.projection[1][1] * static_cast<float>(view.size.y) * 0.5f;
-            if (pixelsAtOneUnit * scale > closeUpPixelsPerUnit * Distance(centre, view.eye)) {
-                detail = Model::Detail::CloseUp;
-            }
         }
+
         renderer->PoseParts(parts);
-        view.Add(model, material, parts, detail);
+        SceneView::Batch& batch = view.Add(model, material, parts);
+        const float pixels = view.projection[1][1] * static_cast<float>(view.size.y) * 0.5f * scale;
+        if (isFigure) batch.pixelsPerUnit = std::max(batch.pixelsPerUnit, pixels / Distance(centre, view.eye));
+    }
+}
+
+// Spends the triangles that the crowd meshes leave over on whatever looks largest.
+void ChooseDetail(std::vector<SceneView::Batch>& batches) {
+    // This also puts scenery last, so that the pixels which figures hide are never shaded.
+    std::stable_sort(batches.begin(), batches.end(),
+                     [](auto& a, auto& b) { return a.pixelsPerUnit > b.pixelsPerUnit; });
+    const auto triangles = [](const SceneView::Batch& batch, Model::Detail detail) {
+        return batch.model->MeshAt(detail).Triangles() * batch.instances;
+    };
+    int spare = triangleAllowance;
+    for (const SceneView::Batch& batch : batches) spare -= triangles(batch, batch.detail);
+    for (SceneView::Batch& batch : batches) {
+        const auto raise = [&](Model::Detail detail, float fromPixels) {
+            if (batch.pixelsPerUnit < fromPixels || spare <= 0) return;
+            const int cost = triangles(batch, detail) - triangles(batch, batch.detail);
+            if (cost > spare) return;
+            spare -= cost;
+            batch.detail = detail;
+        };
+        raise(Model::Detail::Near, nearPixelsPerUnit);
+        raise(Model::Detail::CloseUp, closeUpPixelsPerUnit);
     }
 }
 
@@ -74,20 +97,16 @@ SceneView SceneView::Of(const Camera& camera) {
     view.lighting.sunAngles.y += YawOf(view.rotation * Axis::forward);
     AddModels(view, camera);
     AddSprites(view, camera);
-    // Scenery comes last: the pixels that figures hide are then never shaded.
-    std::stable_partition(view.batches.begin(), view.batches.end(),
-                          [](const Batch& b) { return !b.model->OwnLighting(); });
+    ChooseDetail(view.batches);
     return view;
 }
 
-void SceneView::Add(const ModelPtr& model, const Material& material, std::span<const Mat4> parts,
-                    Model::Detail detail) {
+SceneView::Batch& SceneView::Add(const ModelPtr& model, const Material& material, std::span<const Mat4> parts) {
     const bool translucent = material.Opacity() < 1.0f;
     auto batch = std::find_if(batches.begin(), batches.end(), [&](const Batch& b) {
-        return b.model == model && b.detail == detail && b.translucent == translucent &&
-               b.tileSize == material.tileSize;
+        return b.model == model && b.translucent == translucent && b.tileSize == material.tileSize;
     });
-    if (batch == batches.end()) batch = batches.insert(batch, {model, detail, translucent, material.tileSize});
+    if (batch == batches.end()) batch = batches.insert(batch, {model, translucent, material.tileSize});
 
     batch->instances += 1;
     batch->texels.emplace_back(material.tint.Rgb(), material.Opacity());
@@ -97,4 +116,5 @@ void SceneView::Add(const ModelPtr& model, const Material& material, std::span<c
         const Mat4 rows = glm::transpose(part);
         batch->texels.insert(batch->texels.end(), {rows[0], rows[1], rows[2]});
     }
+    return *batch;
 }

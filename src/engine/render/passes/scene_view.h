@@ -13,9 +13,10 @@ struct SceneView {
     // The bodies of one model. Each has `materialTexels` of material, then three rows of a matrix for every part.
     struct Batch {
         ModelPtr model;
-        Model::Detail detail;
         bool translucent;
         float tileSize;
+        Model::Detail detail = Model::Detail::Crowd;
+        float pixelsPerUnit = 0.0f;  // Of the body that looks largest.
         int instances = 0;
         std::vector<Vec4> texels;
     };
@@ -23,7 +24,7 @@ struct SceneView {
 
     static SceneView Of(const Camera& camera);
 
-    void Add(const ModelPtr& model, const Material& material, std::span<const Mat4> parts, Model::Detail detail);
+    Batch& Add(const ModelPtr& model, const Material& material, std::span<const Mat4> parts);
 
     Vec2i size;
     Vec3 eye;

@@ -23,8 +23,8 @@ std::uint64_t Scrambled(std::uint64_t value) {
 // Evenly over the band of the sphere that the spread covers, with each particle a golden angle on from the last.
 Vec3 PickDirection(const ParticleLayer& layer, std::uint64_t particleSeed, RandomGenerator& random) {
     constexpr float goldenAngle = 137.5f;
-    const float height = Lerp(std::cos(layer.spread.x * degreesToRadians), std::cos(layer.spread.y * degreesToRadians),
-                              random.Value());
+    const float height =
+        Lerp(std::cos(layer.spread.x * degreesToRadians), std::cos(layer.spread.y * degreesToRadians), random.Value());
     const float yaw = static_cast<float>(particleSeed % 144) * goldenAngle;
     const Vec3 offUp = FromYaw(yaw) * Vec3(0.0f, height, std::sqrt(std::max(0.0f, 1.0f - height * height)));
     return Quat(Axis::up, Normalized(layer.direction)) * offUp;
@@ -85,7 +85,8 @@ void ParticleEmitter::AddSprites(SpriteBatch& batch) const {
         if (layer.rate <= 0.0f) continue;
 
         const int oldest = std::max(0, CeilToInt((age - layer.delay - layer.life.y) * layer.rate));
-        const int newest = FloorToInt((layer.duration > 0.0f ? std::min(emitted, layer.duration) : emitted) * layer.rate);
+        const int newest =
+            FloorToInt((layer.duration > 0.0f ? std::min(emitted, layer.duration) : emitted) * layer.rate);
         for (int i = oldest; i <= newest; ++i) {
             AddParticle(batch, layer, layerSeed + layer.burst + i, layer.delay + static_cast<float>(i) / layer.rate);
         }
@@ -103,7 +104,7 @@ void ParticleEmitter::AddParticle(SpriteBatch& batch, const ParticleLayer& layer
     const float slowing = std::exp(-layer.drag * time);
     const float travel = layer.drag > 0.0f ? (1.0f - slowing) / layer.drag : time;
     const float fall = layer.drag > 0.0f ? (time - travel) / layer.drag : 0.5f * time * time;
-    const Vec3 direction = FromYaw(layer.orbit * time) * PickDirection(layer, particleSeed, random);
+    const Vec3 direction = FromYaw(layer.orbit * age) * PickDirection(layer, particleSeed, random);
     const float speed = pick(layer.speed);
     const Vec3 inBox = layer.box * (Vec3{random.Value(), random.Value(), random.Value()} - 0.5f);
     const Vec3 local = layer.offset + inBox + direction * (pick(layer.radius) + speed * travel);

@@ -2,6 +2,7 @@
 
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
+#include "engine/render/model_renderer.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "ui/colors/color_variant_manager.h"
@@ -25,3 +26,5 @@ void ColorVariant::OnDestroy() { ColorVariantManager::UnregisterColorVariant(cat
 void ImageColorVariant::Paint(Color color) { GetNode().Get<Image>()->color = color; }
 
 void TextColorVariant::Paint(Color color) { GetNode().Get<Label>()->SetColor(color); }
+
+void SpriteRendererColorVariant::Paint(Color color) { GetNode().Get<ModelRenderer>()->OwnMaterial().tint = color; }

@@ -36,3 +36,8 @@ class ImageColorVariant final : public ColorVariant {
 class TextColorVariant final : public ColorVariant {
     void Paint(Color color) override;
 };
+
+// Colours a model in the scene, through the ModelRenderer on its node.
+class SpriteRendererColorVariant final : public ColorVariant {
+    void Paint(Color color) override;
+};

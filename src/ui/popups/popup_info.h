@@ -14,8 +14,8 @@
 //     PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::YesNo,
 //                                       .titleLocID = LocIDs::Quit,
 //                                       .bodyLocID = LocIDs::Exit_The_Game,
-//                                       .buttonTexts = {LocIDs::Confirm_No, LocIDs::Confirm_Yes},
-//                                       .buttonCallbacks = {nullptr, Quit}});
+//                                       .buttonTexts = {LocIDs::Confirm_Yes, LocIDs::Confirm_No},
+//                                       .buttonCallbacks = {Quit, nullptr}});
 struct PopupInfo {
     PopupIDs popupID = PopupIDs::Default;
     LocIDs titleLocID = LocIDs::None;
@@ -26,7 +26,8 @@ struct PopupInfo {
     std::string popupBodyText;
     Sprite popupImage;
 
-    // These three go by the order of the popup's buttons. No texts keeps the labels; with no actions, buttons only close.
+    // These three go by the order of the popup's buttons. No texts keeps the labels; with no actions, buttons only
+    // close.
     std::vector<LocIDs> buttonTexts = {LocIDs::Confirm_Ok};
     std::vector<Action> buttonCallbacks;
     std::vector<std::vector<std::string>> buttonSubStrings;

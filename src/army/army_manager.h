@@ -2,7 +2,6 @@
 
 #include <map>
 #include <optional>
-#include <string>
 
 #include "army/currency.h"
 #include "army/unit_container.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/component.h"
 
 class UnitPrefabContainer;
+enum class Skin;
 
 // The player's army: the kinds that are unlocked, the units owned, the formation on the grid and the queue of units
 // that have not been placed yet. Every change is saved. An "id" or "animalID" names a kind, an "armyID" one owned unit.
@@ -97,7 +97,7 @@ public:
 
     // Looks
 
-    std::string GetMaterialForRank(int rank) const;  // The name of a skin; empty for the kind's own.
+    Skin GetMaterialForRank(int rank) const;
     int PfxUpgradeLevel() const { return pfxUpgradeLevel; }
 
 private:
@@ -113,7 +113,7 @@ private:
     int MergePair(const MergeableAnimalsData& pair);
 
     std::vector<UnitLoccationContainer> startingArmy;
-    std::vector<std::string> levelUpgradeMaterials;
+    std::vector<Skin> levelUpgradeMaterials;
     int materialUpgradeStart = 0;
     int pfxUpgradeLevel = 0;
 

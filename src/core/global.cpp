@@ -7,11 +7,13 @@
 #include "core/save/extended_player_prefs.h"
 #include "core/save/save_manager.h"
 #include "core/weight_handler.h"
+#include "services/remote/aws_manager.h"
 #include "ui/global_icons.h"
 
 namespace {
 
 constexpr std::string_view hasPurchasedKey = "Has_Purchased_Something";
+constexpr int redownloadDelayFrames = 10;
 constexpr std::array meshUpgradeStages{2, 3, 4, 5};
 
 struct LoadedIcons {
@@ -37,7 +39,10 @@ struct Countdown {
 
 }  // namespace
 
-void Global::Initialise() { globalIcons(); weightHandler(); }
+void Global::Initialise() {
+    globalIcons();
+    weightHandler();
+}
 
 const GlobalIcons& Global::globalIcons() { return World::Get<LoadedIcons>().icons; }
 
@@ -46,8 +51,11 @@ const WeightHandler& Global::weightHandler() { return World::Get<LoadedWeights>(
 bool Global::HasPurchasedAnything() { return ExtendedPlayerPrefs::GetInt(hasPurchasedKey) == 1; }
 
 void Global::SetHasPurchasedAnything(bool purchased) {
+    const bool isFirstPurchase = purchased && !HasPurchasedAnything();
     ExtendedPlayerPrefs::SetInt(hasPurchasedKey, purchased ? 1 : 0);
     MasterManager::SaveManager().SetInt(SavedInts::BossesDefeatedPostPurchase, 0);
+    // Purchasers may have a table of difficulty of their own.
+    if (isFirstPurchase && AwsManager::HasInstance()) AwsManager::Instance()->RedownloadAllData(redownloadDelayFrames);
 }
 
 int Global::GetMeshUpgradeLevel(int rank) {

@@ -1,5 +1,6 @@
 #include "core/master_manager.h"
 
+#include "army/inventory_manager.h"
 #include "core/global.h"
 #include "core/save/save_manager.h"
 #include "engine/audio/audio.h"
@@ -88,7 +89,9 @@ void MasterManager::Quit(bool forceQuit) {
 }
 
 void MasterManager::RestartGame() {
-    PanelManager::ClearStaticValues(); World::Get<Scenes>().Load("Loading"); }
+    PanelManager::ClearStaticValues();
+    World::Get<Scenes>().Load("Loading");
+}
 
 void MasterManager::OnCreate() {
     World::Current().targetFrameRate = targetFrameRate;
@@ -123,4 +126,5 @@ bool MasterManager::MaySave() const { return State().instance == this && Initial
 
 void MasterManager::GrantPendingRewards() {
     if (!MaySave()) return;
+    inventoryManager->EndRound();
 }

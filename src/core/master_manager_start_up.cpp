@@ -1,7 +1,14 @@
+#include "army/army_manager.h"
+#include "army/catalogue/animals_container.h"
+#include "army/inventory_manager.h"
+#include "army/levels/challenges_container.h"
+#include "army/levels/level_manager.h"
 #include "core/global.h"
 #include "core/master_manager.h"
 #include "core/save/save_manager.h"
 #include "core/variables.h"
+#include "engine/render/camera.h"
+#include "screens/bars/ui_currency_panel.h"
 #include "ui/guidance/ftue_manager.h"
 #include "ui/ui_manager.h"
 
@@ -13,11 +20,13 @@ void MasterManager::InitialiseManagers() {
     InitialiseProgress();
     InitialiseBattlefield();
     LoadSettings();
+    uiManager->currencyPanel->UpdateCurrencyOnScreen();
     SetInitialized(true);
 }
 
 // The shared assets, the save, the tunables and the projectiles.
 void MasterManager::InitialiseFoundations() {
+    if (const Ref<Node> tagged = World::Current().FindTagged("UICamera")) uiCamera = tagged->Get<Camera>();
     Global::Initialise();
     saveManager->Initialise();
     Variables::Init();
@@ -30,10 +39,15 @@ void MasterManager::InitialiseInterface() {
 }
 
 // The catalogue, the campaign, the army, the wallet, the rewards and the missions.
-void MasterManager::InitialiseProgress() {}
+void MasterManager::InitialiseProgress() {
+    animalsContainer->Initialise();
+    levelManager->Initialise();
+    armyManager->Initialise();
+    inventoryManager->Initialise();
+}
 
 // The battle, the challenges, the store, the unit pool and the eras.
-void MasterManager::InitialiseBattlefield() {}
+void MasterManager::InitialiseBattlefield() { challengesContainer->Initialise(); }
 
 void MasterManager::LoadSettings() {
     SetCanPlayAudio(saveManager->GetInt(SavedInts::SoundEnabled, 1) == 1);

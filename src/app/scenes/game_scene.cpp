@@ -1,4 +1,9 @@
 #include "app/scenes/game_scenes.h"
+#include "army/army_manager.h"
+#include "army/catalogue/animals_container.h"
+#include "army/inventory_manager.h"
+#include "army/levels/challenges_container.h"
+#include "army/levels/level_manager.h"
 #include "core/master_manager.h"
 #include "core/save/save_manager.h"
 #include "engine/scene/node.h"
@@ -10,6 +15,11 @@ namespace {
 MasterManager& BuildManagers(Node& node) {
     auto& master = node.Add<MasterManager>();
     master.saveManager = node.Add<SaveManager>();
+    master.animalsContainer = node.Add<AnimalsContainer>();
+    master.levelManager = node.Add<LevelManager>();
+    master.armyManager = node.Add<ArmyManager>();
+    master.inventoryManager = node.Add<InventoryManager>();
+    master.challengesContainer = node.Add<ChallengesContainer>();
     master.uiManager = node.Add<UIManager>();
     master.ftueManager = node.Add<FTUEManager>();
     return master;

@@ -77,7 +77,7 @@ private:
     LookAhead FindAhead(int range, bool Level::*wanted, std::string_view asker) const;
 
     std::vector<std::string> campaignLevelContainers;
-    std::map<ChallengeLevel, std::string> challengeLevelContainerLocations;
+    std::vector<std::string> challengeLevelContainerLocations;
     int maxiumLevelStorage = 0;  // Containers kept besides the current one.
 
     int levelIndex = 0;

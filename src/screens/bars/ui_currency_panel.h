@@ -3,4 +3,7 @@
 #include "engine/scene/component.h"
 
 // The bar along the top that shows the coins and gems held.
-class UI_CurrencyPanel final : public Component {};
+class UI_CurrencyPanel final : public Component {
+public:
+    void UpdateCurrencyOnScreen() {}
+};

@@ -3,4 +3,7 @@
 #include "engine/scene/component.h"
 
 // What is shown over a battle while it is fought.
-class UI_HUD final : public Component {};
+class UI_HUD final : public Component {
+public:
+    void UpdateCoins() {}
+};

@@ -3,4 +3,7 @@
 #include "engine/scene/component.h"
 
 // The carousel of the campaign's stages.
-class UI_StageSelect final : public Component {};
+class UI_StageSelect final : public Component {
+public:
+    void ResetInfo() {}
+};

@@ -3,4 +3,7 @@
 #include "engine/scene/component.h"
 
 // The screen on which the army is bought, merged and placed before a battle.
-class UI_BattlefieldSetUp final : public Component {};
+class UI_BattlefieldSetUp final : public Component {
+public:
+    void UpdateMergeAllButton() {}
+};

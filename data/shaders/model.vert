@@ -67,7 +67,7 @@ void main() {
             surface.xy = vec2(1.0 - starry * 0.7, starry * 0.35);
         }
         vec3 red = mix(vec3(0.36, 0.02, 0.1), vec3(1.0, 0.24, 0.2), smoothstep(0.15, 0.62, lightness));
-        albedo = mix(albedo, red + smoothstep(0.6, 1.0, lightness) * vec3(0.0, 0.45, 0.42), state.x * 0.74);
+        albedo = mix(albedo, red + smoothstep(0.6, 1.0, lightness) * vec3(0.0, 0.26, 0.24), state.x * 0.74);
     }
 #endif
     albedo *= tint.rgb;

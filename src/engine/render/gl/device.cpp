@@ -1,5 +1,7 @@
 #include "engine/render/gl/device.h"
 
+#include <malloc.h>
+
 #include <array>
 
 #include "engine/base/strings.h"
@@ -37,6 +39,14 @@ private:
     std::array<bool, switches.size()> wasOn{};
 };
 
+// A software driver takes and frees megabytes for every frame. Were the allocator to hand them back to the system each
+// time, a third of the frame would go on faulting them in again.
+void KeepFreedMemory() {
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 128 * megabyte);
+    mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+}
+
 }  // namespace
 
 const char* const Device::wholeViewport = R"(
@@ -49,7 +59,7 @@ void main() {
 Device::Device() {
     if (!glGetString(GL_VERSION)) ownContext.emplace();
     const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    isSoftware = Contains(driver, "llvmpipe") || Contains(driver, "softpipe");
+    if (Contains(driver, "llvmpipe")) KeepFreedMemory();
     // Every colour that the engine draws is multiplied by its alpha, so one way of blending serves for all.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }

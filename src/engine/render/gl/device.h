@@ -41,7 +41,6 @@ public:
     // Starts counting afresh, and lets go of the textures that nobody holds any more.
     void BeginFrame();
     DrawStats Stats() const { return stats; }
-    bool IsSoftware() const { return isSoftware; }
 
 private:
     struct Resident {
@@ -57,7 +56,6 @@ private:
     std::map<std::type_index, std::shared_ptr<void>> painters;
     std::map<const Texture*, Resident> textures;
     DrawStats stats;
-    bool isSoftware = false;
 };
 
 }  // namespace gl

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/render/model/occluder.h"
 #include "engine/render/model/sculptor.h"
 
 namespace {
@@ -10,6 +11,7 @@ constexpr float contactHeight = 0.35f;  // Below this, surfaces darken as they n
 constexpr float contactShade = 0.25f;
 constexpr float mottleSize = 3.5f;  // Of the blotches on the ground.
 constexpr float markLift = 0.01f;
+constexpr std::size_t mostShapesToCompare = 200;
 
 Bounds BoundsOf(const MeshPatch& patch) {
     Bounds bounds{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
@@ -30,6 +32,14 @@ Color ColorAt(const ModelShape& shape, const MeshPatch::Point& point, const Boun
     if (shape.paint.finish == Finish::Glow) return color;
     const float nearGround = 1.0f - Clamp01(std::abs(point.position.y) / contactHeight);
     return (color * (1.0f - contactShade * nearGround * (1.0f - Clamp01(point.normal.y)))).WithAlpha(color.a);
+}
+
+void DropBuried(MeshPatch& patch, const ModelShape& shape, std::span<const Occluder> occluders) {
+    for (const Occluder& occluder : occluders) {
+        if (!occluder.MayHide(shape)) continue;
+        const auto inside = [&](int point) { return occluder.Contains(patch.points[point].position); };
+        std::erase_if(patch.triangles, [&](const glm::ivec3& t) { return inside(t.x) && inside(t.y) && inside(t.z); });
+    }
 }
 
 void Append(Mesh& mesh, const ModelShape& shape, const MeshPatch& patch) {
@@ -63,11 +73,19 @@ void Append(Mesh& mesh, const ModelShape& shape, const MeshPatch& patch) {
 }  // namespace
 
 Mesh BuildMesh(std::span<const ModelShape> shapes, float detail, float speck) {
+    // Comparing every shape with every other would keep the player waiting for an environment.
+    std::vector<Occluder> occluders;
+    for (const ModelShape& shape : shapes) {
+        const auto occluder = shapes.size() <= mostShapesToCompare ? Occluder::Of(shape) : std::nullopt;
+        if (occluder) occluders.push_back(*occluder);
+    }
+
     Mesh mesh;
     const auto appendAll = [&](auto wanted) {
         for (const ModelShape& shape : shapes) {
             if (!wanted(shape)) continue;
-            const MeshPatch patch = Sculpt(shape, detail);
+            MeshPatch patch = Sculpt(shape, detail);
+            DropBuried(patch, shape, occluders);
             const Vec3 size = BoundsOf(patch).Size();
             if (std::max({size.x, size.y, size.z}) >= speck || shape.paint.finish == Finish::Keep)
                 Append(mesh, shape, patch);

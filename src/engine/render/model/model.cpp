@@ -14,9 +14,9 @@ constexpr float closeUpDetail = 2.6f;
 
 constexpr float crowdTriangles = 900.0f;  // For a common body; a larger one gets more.
 constexpr float commonRadius = 1.5f;
-constexpr float thinningStep = 0.06f;
-constexpr int mostThinnings = 6;
-constexpr float speckPerThinning = 0.03f;  // Shapes smaller than this, times the thinnings so far, are left out.
+constexpr float thinningStep = 0.05f;
+constexpr int mostThinnings = 7;
+constexpr float speckPerThinning = 0.04f;  // Shapes smaller than this, times the thinnings so far, are left out.
 
 }  // namespace
 

@@ -1,0 +1,153 @@
+#include "engine/render/renderer.h"
+
+#include "engine/animation/animator.h"
+#include "engine/input/screen.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
+#include "engine/render/portraits.h"
+#include "engine/scene/random.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/widget.h"
+#include "support/world_test.h"
+
+namespace {
+
+class Drawing : public WorldTest {
+protected:
+    Camera& AddCamera() {
+        Screen::Resize({90, 160});
+        Node& node = Root().AddChild("Camera");
+        node.SetPosition({2, 6, -10});
+        node.LookAt({});
+        auto& camera = node.Add<Camera>();
+        camera.background = Colors::black;
+        return camera;
+    }
+
+    ModelRenderer& Add(std::string_view text, Vec3 position = {}) {
+        Node& node = Root().AddChild("Thing");
+        node.SetPosition(position);
+        return node.Add<ModelRenderer>(Model::Parse(text, "test"));
+    }
+
+    void ShowOverScreen(TexturePtr texture) {
+        Node& canvas = Widget::Create(Root(), "Canvas").GetNode();
+        canvas.Add<Canvas>();
+        Widget::Create(canvas, "Image").GetNode().Add<Image>().sprite = std::move(texture);
+    }
+
+    static Picture Capture() { return World::Get<Renderer>().Capture(); }
+
+    static Color SeenAt(const Camera& camera, Vec3 point) {
+        const Vec2i pixel(camera.WorldToScreen(point));
+        return Capture().At(pixel.x, Screen::Height() - 1 - pixel.y);
+    }
+};
+
+TEST_F(Drawing, ThingsAreDrawnWhereTheCameraSaysOnTheLayersItSees) {
+    Camera& camera = AddCamera();
+    const Vec3 spot(2, 3, 1);
+    Node& ball = Add("ball #00FF00 0 .4 glow", spot).GetNode();
+    EXPECT_EQ(SeenAt(camera, spot), Color::Hex(0x00FF00));
+    EXPECT_EQ(SeenAt(camera, {}), Colors::black);
+
+    const Vec3 onScreen = camera.WorldToScreen(spot);
+    const Ray ray = camera.ScreenToRay(Vec2(onScreen));
+    EXPECT_LT(Distance(ray.At(Distance(ray.origin, spot)), spot), 1e-3f);
+    EXPECT_LT(Distance(camera.ScreenToWorld(onScreen), spot), 1e-3f);
+
+    ball.layer = 15;
+    camera.layerMask = ~(1U << 15);
+    EXPECT_EQ(SeenAt(camera, spot), Colors::black);
+}
+
+TEST_F(Drawing, AnAnimatorMovesPartsWithTheirChildrenAndAnchors) {
+    const Camera& camera = AddCamera();
+    ModelRenderer& arm =
+        Add("part Hand 0,2,0\nball #00FF00 0,2,0 .4 glow\nanchor Tip 0,2,0\npart Arm 0,1,0\npart Hand in=Arm");
+    arm.GetNode().Add<Animator>(AnimatorDefinition::Parse("figure\nclip Point 1 loop\nArm.rz -90"));
+    Frame();
+    EXPECT_LT(Distance(arm.AnchorPosition("Tip"), Vec3(1, 1, 0)), 1e-4f);
+    EXPECT_EQ(SeenAt(camera, {1, 1, 0}), Color::Hex(0x00FF00));
+    arm.SetPartShown("Arm", false);
+    EXPECT_EQ(SeenAt(camera, {1, 1, 0}), Colors::black);
+}
+
+TEST_F(Drawing, BodiesOfOneModelShareADrawCallButNotTheirLooks) {
+    const Camera& camera = AddCamera();
+    ModelRenderer& first = Add("ball team 0 .6", {-2, 0, 0});
+    Capture();
+    const DrawStats alone = World::Get<Renderer>().LastFrame();
+
+    auto& second = Root().AddChild("Enemy").Add<ModelRenderer>(first.GetModel());
+    second.SetSharedMaterial(first.SharedMaterial());
+    second.OwnMaterial().SetFloat("_EnemyToggle", 1);
+    const Color player = SeenAt(camera, {-2, 0, 0}), enemy = SeenAt(camera, {});
+    EXPECT_GT(player.b, 2 * player.r);
+    EXPECT_GT(enemy.r, 2 * enemy.b);
+    EXPECT_EQ(World::Get<Renderer>().LastFrame().drawCalls, alone.drawCalls);
+    EXPECT_GT(World::Get<Renderer>().LastFrame().triangles, alone.triangles);
+}
+
+TEST_F(Drawing, TexturesOfCamerasAndPortraitsAreUprightOnATransparentGround) {
+    const char* pillar = "box #FF0000 0,2,0 2,4,2 glow\nbox #00FF00 0,-2,0 2,4,2 glow";
+    for (const bool portrait : {false, true}) {
+        NewWorld();
+        AddCamera().background = Color::Hex(0x0000FF);
+        ModelRenderer& model = Add(pillar);
+        model.GetNode().SetActive(!portrait);
+        model.GetNode().layer = 15;
+        Root().FindBelow<Camera>()->layerMask = 1;
+        Camera& preview = AddCamera();
+        preview.background = Colors::clear;
+        preview.target = std::make_shared<RenderTexture>(Vec2i(64));
+        ShowOverScreen(portrait ? Portraits::Of({model.GetModel()}) : preview.target);
+
+        const Picture picture = Capture();
+        EXPECT_EQ(picture.At(45, 55), Color::Hex(0xFF0000)) << portrait;
+        EXPECT_EQ(picture.At(45, 105), Color::Hex(0x00FF00)) << portrait;
+        EXPECT_EQ(picture.At(3, 80), Color::Hex(0x0000FF)) << portrait;
+    }
+}
+
+TEST_F(Drawing, BlurSpreadsAndGradeRecolours) {
+    Camera& camera = AddCamera();
+    Add("ball #00FF00 0 1 glow");
+    const Vec3 beside = camera.GetNode().Right() * 1.15f;
+    EXPECT_EQ(SeenAt(camera, beside).g, 0);
+    camera.blur = 1;
+    EXPECT_GT(SeenAt(camera, beside).g, 0.05f);
+
+    camera.blur = 0;
+    camera.grade.saturation = 0;
+    const Color grey = SeenAt(camera, {});
+    EXPECT_GT(grey.r, 0.3f);
+    EXPECT_EQ(grey.r, grey.g);
+}
+
+TEST_F(Drawing, TheSameSeedGivesThePictureAgainHoweverOftenItWasDrawn) {
+    const auto play = [&](std::uint64_t seed, bool drawOnTheWay) {
+        NewWorld(seed);
+        AddCamera();
+        Root().AddChild("Ground").Add<ModelRenderer>("environments/clearing");
+        for (int i = 0; i < 12; ++i) {
+            Node& body = Root().AddChild("Body");
+            body.SetPosition({Random::Range(-3.0f, 3.0f), 0, Random::Range(-3.0f, 3.0f)});
+            const ModelPtr& model = body.Add<ModelRenderer>("units/caveman", 1 + i % 5).GetModel();
+            body.Add<Animator>(AnimatorDefinition::Load(model->AnimatorName())).SetTrigger("Attack");
+            body.Add<BlobShadow>();
+            body.Add<ParticleEmitter>("Pop");
+            Frames(2);
+            if (drawOnTheWay) Capture();
+        }
+        return Capture();
+    };
+    const Picture first = play(7, false);
+    EXPECT_TRUE(play(7, true) == first);
+    EXPECT_FALSE(play(8, false) == first);
+}
+
+}  // namespace

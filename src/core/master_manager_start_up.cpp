@@ -9,6 +9,7 @@
 #include "core/variables.h"
 #include "engine/render/camera.h"
 #include "screens/bars/ui_currency_panel.h"
+#include "ui/flyouts/flyout_manager.h"
 #include "ui/guidance/ftue_manager.h"
 #include "ui/ui_manager.h"
 
@@ -34,6 +35,7 @@ void MasterManager::InitialiseFoundations() {
 
 // The flyouts, the guidance and the directory of screens.
 void MasterManager::InitialiseInterface() {
+    FlyoutManager::Instance()->Initialise();
     ftueManager->Initialise();
     uiManager->Initialise();
 }

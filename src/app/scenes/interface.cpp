@@ -18,6 +18,7 @@
 #include "screens/menu/ui_main_menu_screen.h"
 #include "screens/menu/ui_stage_select.h"
 #include "screens/setup/ui_battlefield_set_up.h"
+#include "ui/flyouts/flyouts_layout.h"
 #include "ui/kit/entities.h"
 #include "ui/panels/panel.h"
 #include "ui/panels/panel_manager.h"
@@ -45,7 +46,7 @@ Node& AddBlankPanel(Node& panels, PanelID id) {
 
 // From back to front.
 void BuildPanels(Node& panels) {
-    panels.Add<PanelManager>().initialPanels = {PanelID::Splash};
+    panels.Add<PanelManager>().initialPanels = {PanelID::Splash, PanelID::Flyouts};
 
     // The screens
     AddBlankPanel(panels, PanelID::MainMenu).Add<UI_MainMenuScreen>();
@@ -54,7 +55,7 @@ void BuildPanels(Node& panels) {
     AddBlankPanel(panels, PanelID::Collection).Add<UI_CollectionScreen>();
     AddBlankPanel(panels, PanelID::Challenges);
     AddBlankPanel(panels, PanelID::Missions).Add<UI_MissionsScreen>();
-    AddBlankPanel(panels, PanelID::Flyouts);
+    BuildFlyoutsPanel(panels);
     AddBlankPanel(panels, PanelID::BattlefieldSetUp).Add<UI_BattlefieldSetUp>();
     AddBlankPanel(panels, PanelID::HUD).Add<UI_HUD>();
     AddBlankPanel(panels, PanelID::YearCounter).Add<UI_YearCounter>();

@@ -17,7 +17,15 @@ void BuildCurrencyFlyout(Node& node) {
     flyout.lifespan = 1.1f;
     flyout.riseSpeed = Curve({{0.0f, 50.0f, 0.0f, 360.0f}, {1.0f, 200.0f, 40.0f, 0.0f}});
     flyout.fadeSpeed = Curve::EaseInOut(0.6f, 1.0f, 1.0f, 0.0f);
-    Amount("coin", 0, 46.0f).Fit().At(0, 0).Alpha().Animate(appear).Bind(flyout.group).Bind("Icon", flyout.icon).Bind(flyout.amountField).BuildOn(node);
+    Amount("coin", 0, 46.0f)
+        .Fit()
+        .At(0, 0)
+        .Alpha()
+        .Animate(appear)
+        .Bind(flyout.group)
+        .Bind("Icon", flyout.icon)
+        .Bind(flyout.amountField)
+        .BuildOn(node);
 }
 
 Element PerkNotice(StarsFlyout& flyout) {
@@ -37,7 +45,7 @@ void BuildStarsFlyout(Node& node) {
     flyout.lifespan = 2.0f;
     flyout.fadeCurve = Curve::EaseInOut(0.75f, 0.0f, 1.0f, 1.0f);
     Box({
-            Sunburst(380.0f).Named("Rays"),
+            Box({Sunburst(380.0f)}).Named("Rays"),
             RankStars(68.0f).Named("Rank").At(0, 0).Bind(flyout.rankDisplay),
             PerkNotice(flyout),
         })
@@ -55,10 +63,11 @@ void BuildStarsFlyout(Node& node) {
 Element RankStars(float starSize) {
     return Stack().Do([starSize](Node& node) {
         auto& rank = node.Add<StarsContainer>();
-        Lay(node, {
-                      Stars(starCount, starSize).BindChildren(rank.stars),
-                      RankShield(starCount + 1, starSize * 1.6f).Hidden().Bind(rank.starShield).Bind(rank.starShieldText),
-                  });
+        Lay(node,
+            {
+                Stars(starCount, starSize).BindChildren(rank.stars),
+                RankShield(starCount + 1, starSize * 1.6f).Hidden().Bind(rank.starShield).Bind(rank.starShieldText),
+            });
     });
 }
 

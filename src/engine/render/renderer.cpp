@@ -77,8 +77,10 @@ void Renderer::DrawFrame() {
         blur = std::max(blur, camera->blur);
         if (camera->grade != ColorGrade()) grade = camera->grade;
     }
+    if (!overlayHidesScene || !overlayHidesScene()) {
     scene.Draw(*device, screenViews, barColor, *picture);
     if (blur > 0.0f || grade != ColorGrade()) device->Get<FinishingPass>().Apply(*device, *picture, blur, grade);
+    }
 
     picture->Use();
     glEnable(GL_BLEND);

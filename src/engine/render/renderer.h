@@ -21,6 +21,8 @@ public:
     ~Renderer();
 
     void SetOverlay(Overlay drawOverlay) { overlay = std::move(drawOverlay); }
+    // While this holds, the overlay covers every pixel, and the cameras of the screen are spared.
+    std::function<bool()> overlayHidesScene;
 
     // For World::Step to call, with the window's context current. The picture is centred, with bars beside it.
     void DrawToWindow(Vec2i windowSize);

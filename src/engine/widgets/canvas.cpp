@@ -14,6 +14,7 @@ namespace {
 struct EnabledCanvases {
     EnabledCanvases() {
         World::Get<PointerRouter>();
+        World::Get<Renderer>().overlayHidesScene = [] { return WidgetList().ScreenCover().has_value(); };
         World::Get<Renderer>().SetOverlay(
             [](gl::Device& device, Vec2i) { device.Get<CanvasPainter>().DrawAll(device); });
     }

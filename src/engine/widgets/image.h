@@ -11,12 +11,14 @@ public:
     enum class Fill { Rightwards, Upwards, Clockwise };
 
     void Draw(Painter& painter, const Rect& rect) const override;
+    bool FillsItsRectangle() const;
 
     Sprite sprite;
     Color color = Colors::white;  // Multiplies the picture.
     bool keepAspect = false;
     bool grey = false;      // Drains an SVG of its colour.
     bool additive = false;  // Glows.
+    bool opaque = false;    // Promises that the picture has no holes, so that what it hides need not be drawn.
     bool tiled = false;     // Repeats the picture at its own size.
     float artScale = 1.0f;  // Of a sliced picture's borders, and of a tile.
     Fill fill = Fill::Rightwards;

@@ -3,6 +3,7 @@
 #include "engine/input/screen.h"
 #include "engine/widgets/alpha_group.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/mask.h"
 #include "engine/widgets/pointer_router.h"
@@ -63,6 +64,18 @@ void WidgetList::Add(const Widget& widget, Entry entry) {
     }
 }
 
+std::optional<std::size_t> WidgetList::ScreenCover() const {
+    const Vec2 screen(Screen::Size());
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        const Entry& entry = entries[i];
+        const bool upright = entry.toScreen.x.y == 0.0f;
+        if (entry.color.a < 1.0f || !upright || glm::round(entry.VisibleArea().Size()) != screen) continue;
+        const Image* image = PartOf<Image>(entry.widget->GetNode());
+        if (image && image->FillsItsRectangle()) return i;
+    }
+    return std::nullopt;
+}
+
 Node* WidgetList::HitTest(Vec2 screenPoint) const {
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         const Rect area = entry->VisibleArea();
@@ -94,7 +107,7 @@ std::vector<WidgetList::Control> WidgetList::Controls() const {
 
 std::vector<WidgetList::Text> WidgetList::Texts() const {
     std::vector<Text> texts;
-    for (const Entry& entry : entries) {
+    for (const Entry& entry : Uncovered()) {
         const Label* label = PartOf<Label>(entry.widget->GetNode());
         if (!label || !label->IsEnabled() || label->Text().empty() || entry.color.a < faintestVisible) continue;
         const bool squeezedToNothing = entry.rect.IsEmpty() && entry.clip.Contains(entry.toScreen.origin);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,9 @@ public:
     WidgetList();
 
     const std::vector<Entry>& Entries() const { return entries; }
+    // The index of the frontmost entry that hides the whole screen behind it, if any.
+    std::optional<std::size_t> ScreenCover() const;
+    std::span<const Entry> Uncovered() const { return std::span(entries).subspan(ScreenCover().value_or(0)); }
     // The frontmost node that stops a touch at this screen point, if any.
     Node* HitTest(Vec2 screenPoint) const;
     // What a finger can press now, each with a point at which it is not covered.

@@ -41,7 +41,10 @@ Element Backdrop(Color color) {
         image.color.a = 0.07f;
         image.tiled = true;
     });
-    return Box({pattern}).Named("Backdrop").On(Shape("backdrop").Painted(color)).Float().Blocks();
+    return Box({pattern}).Named("Backdrop").Float().Blocks().With<Image>([color](Image& image) {
+        image.sprite = Shape("backdrop").Painted(color);
+        image.opaque = true;
+    });
 }
 
 Element Shade(float strength) { return Solid(Color::Hex(0x160F28, strength)).Named("Shade").Float().Blocks(); }

@@ -87,6 +87,18 @@ TEST_F(CanvasDrawing, ThePictureSurvivesTheAtlasFillingUpWithinAFrame) {
     EXPECT_GT(World::Get<Renderer>().LastFrame().drawCalls, 1);
 }
 
+TEST_F(CanvasDrawing, WhatLiesBehindASolidScreenIsSkippedOnlyWhileItIsHidden) {
+    AddImage("frame.svg");
+    Shot();
+    const int triangles = World::Get<Renderer>().LastFrame().triangles;
+    Node& cover = Widget::Create(canvas, "Cover").GetNode();
+    cover.Add<Image>().color = blue;
+    EXPECT_EQ(Shot().At(3, 50), blue);
+    EXPECT_LT(World::Get<Renderer>().LastFrame().triangles, triangles);
+    cover.Add<AlphaGroup>().alpha = 0.5f;
+    EXPECT_NEAR(Shot().At(3, 50).r, 0.5f, 0.01f);
+}
+
 TEST_F(CanvasDrawing, AMissingPictureIsLoggedOnceAndDrawsNothing) {
     AddImage("nowhere.svg");
     Shot();

@@ -40,7 +40,7 @@ void CanvasPainter::DrawAll(gl::Device& device) {
 
     const WidgetList widgets;
     batch.Begin(device, Screen::Size());
-    for (const WidgetList::Entry& entry : widgets.Entries()) {
+    for (const WidgetList::Entry& entry : widgets.Uncovered()) {
         if (entry.color.a <= 0.0f || entry.clip.IsEmpty()) continue;
         toScreen = entry.toScreen;
         tint = entry.color;

@@ -5,6 +5,7 @@
 #include "army/catalogue/animal_rarity.h"
 #include "army/currency.h"
 #include "engine/input/screen.h"
+#include "engine/render/portraits.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "ui/kit/kit.h"
@@ -17,9 +18,9 @@ Element Filled(Element bar, float value) {
     return bar.Do([value](Node& node) { node.Get<Slider>()->SetValue(value); });
 }
 
-Element UnitCard(AnimalRarity rarity, std::string_view portrait, Elements over) {
+Element UnitCard(AnimalRarity rarity, Sprite portrait, Elements over) {
     return Card(rarity, std::move(over)).Part("Portrait", [portrait](Node& node) {
-        node.Get<Image>()->sprite = IconSprite(portrait);
+        node.Get<Image>()->sprite = portrait;
     });
 }
 
@@ -38,7 +39,8 @@ Elements Controls() {
     const Element column = Column({
         Wallet(),
         Ribbon("Victory!", gold).Width(760),
-        Row({kit::Button("Fight", "Fight!", gold).Grow(), kit::Button("Go", "Continue", green).Grow().Add({Badge(3)})}),
+        Row({kit::Button("Fight", "Fight!", gold).Grow(),
+             kit::Button("Go", "Weiter zur nächsten Stufe", green).Grow().Add({Badge(3)})}),
         Row({ButtonWith("Buy", {Price(Currency::Gems, 120)}, violet).Grow(), AdvertButton("Free", "Free", sky).Grow(),
              ButtonWith("Dear", {Price(Currency::Coins, 900)}, green).Grow().Do([](Node& node) {
                  node.Get<::Button>()->SetInteractable(false);
@@ -48,10 +50,10 @@ Elements Controls() {
              Toggle("Music")
                  .Part("On", [](Node& on) { on.SetActive(false); })
                  .Part("Off", [](Node& off) { off.SetActive(true); })}),
-        Section("Cards"),
-        Row({UnitCard(AnimalRarity::Normal, "helmet", {Stars(3).Bottom(20), Badge()}),
-             UnitCard(AnimalRarity::Epic, "skull", {Stars().Bottom(20), Tag("New").Top(-20)}),
-             UnitCard(AnimalRarity::Legendary, "crown", {RankShield(8).Bottom(-14), Twinkles()}),
+        Row({UnitCard(AnimalRarity::Normal, Portraits::Of({Model::Load("units/caveman")}),
+                      {Stars(3).Bottom(20), Badge()}),
+             UnitCard(AnimalRarity::Epic, IconSprite("skull"), {Stars().Bottom(20), Tag("New").Top(-20)}),
+             UnitCard(AnimalRarity::Legendary, IconSprite("crown"), {RankShield(8).Bottom(-14), Twinkles()}),
              Prize("coins_3", "x500", teal).Add({Sticker("-50%").Scale(0.8f)})}),
         Filled(Bar(gold, {Caption("7 / 10")}), 0.7f),
         Row({Filled(Bar().Grow(), 0.04f), Filled(Bar(red).Grow(), 1), Timer("02:14:09")}),
@@ -67,7 +69,7 @@ Elements Surfaces() {
     const Element column = Column({
         Box({Sunburst(700), Icon("chest_epic_open", 320), Burst()}).Height(340),
         Headline("Level 12"),
-        Title("Stone Age"),
+        Section("Stone Age"),
         Row({Text("Победа!"), Text("胜利了"), Text("しょうり"), Text("승리했다"), Text("ชนะแล้ว")}),
         Caption("Earn <color=#FFC531>250 coins</color> and <color=#DDA6FF>5 gems</color>"),
         Row({Plate(violet, {Text("Pouch"), Icon("gems_2", 170), kit::Button("A", "$1.99", green)}).Grow(),
@@ -83,18 +85,18 @@ Elements Surfaces() {
 Elements DialogScreen() {
     return {Backdrop(), Wallet().Inset(margin).Top(), Tabs(), Shade(),
             Dialog("Daily reward",
-                   {Box({Sunburst(460), Icon("chest_kingdom", 300)}).Height(280),
+                   {Box({Sunburst(460, gold), Icon("chest_kingdom", 300)}).Height(280),
                     Body("Your army has been busy while you were away. Here is its loot!"),
                     Well({Row({Prize("coins_3", 500, gold), Prize("gems_2", 20, violet), Prize("card", "x3")})}),
                     Row({kit::Button("Claim", "Claim", green).Grow(), AdvertButton("Triple", "x3", gold).Grow()})},
                    sky, [] {})};
 }
 
-Picture Draw(const Elements& pieces, Vec2i size) {
+Picture Draw(Elements (*describe)(), Vec2i size) {
     SimulatedClock clock;
     World world(clock, 1);
     Screen::Resize(size);
-    AddLayer(world.Root(), "Sheet", order::panels, pieces);
+    AddLayer(world.Root(), "Sheet", order::panels, describe());
     for (int frame = 0; frame < 25; ++frame) {
         clock.Advance(1.0 / 60);
         world.Step();
@@ -121,8 +123,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    const Picture pieces = SideBySide({Draw(Controls(), {810, 1440}), Draw(Surfaces(), {810, 1440})});
-    const Picture dialogs = SideBySide(
-        {Draw(DialogScreen(), {720, 960}), Draw(DialogScreen(), {540, 960}), Draw(DialogScreen(), {411, 960})});
+    const Picture pieces = SideBySide({Draw(Controls, {810, 1440}), Draw(Surfaces, {810, 1440})});
+    const Picture dialogs =
+        SideBySide({Draw(DialogScreen, {720, 960}), Draw(DialogScreen, {540, 960}), Draw(DialogScreen, {411, 960})});
     return pieces.SavePng(folder / "kit.png") && dialogs.SavePng(folder / "dialogs.png") ? 0 : 1;
 }

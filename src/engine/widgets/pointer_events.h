@@ -35,6 +35,7 @@ protected:
 // So do drags and the mouse wheel.
 class DragHandler {
 public:
+    virtual void OnGrab(const PointerEvent&) {}  // A finger is down, and may go on to drag.
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}

@@ -31,7 +31,8 @@ void Send(Ref<Node> node, void (Handler::*hook)(Parameter), const Argument& argu
     std::vector<Ref<Component>> components;
     for (const auto& component : node->Components()) components.push_back(&*component);
     for (const Ref<Component>& component : components) {
-        if (Handler* handler = AsLiveHandler<Handler>(component.Get())) World::Current().Guard("a pointer event", [&] { (handler->*hook)(argument); });
+        if (Handler* handler = AsLiveHandler<Handler>(component.Get()))
+            World::Current().Guard("a pointer event", [&] { (handler->*hook)(argument); });
     }
 }
 
@@ -89,6 +90,7 @@ void PointerRouter::Press(Node* hit) {
     event.pressPosition = event.position;
     pressed = PressTarget(hit);
     dragTarget = Nearest<DragHandler>(hit);
+    Send(dragTarget, &DragHandler::OnGrab, event);
     Send(pressed, &PressHandler::OnPointerDown, event);
 }
 

@@ -18,6 +18,7 @@ public:
     Vec2 Velocity() const { return velocity; }
     void StopMovement() { velocity = {}; }
 
+    void OnGrab(const PointerEvent&) override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent&) override { dragging = false; }

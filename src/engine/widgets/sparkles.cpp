@@ -16,12 +16,16 @@ void Sparkles::Clear() {
 }
 
 void Sparkles::SetEmitting(bool emitting) {
-    emittingSince = emitting ? std::optional(emittingSince.value_or(Time::Real())) : std::nullopt;
+    if (!emitting) {
+        emittingSince.reset();
+    } else if (!emittingSince) {
+        Start();
+    }
 }
 
-void Sparkles::OnEnable() {
+void Sparkles::Start() {
     emittingSince = Time::Real();
-    Play();
+    if (playsWhenShown) Play();
 }
 
 void Sparkles::Draw(Painter& painter, const Rect& rect) const {
@@ -47,8 +51,8 @@ void Sparkles::DrawParticle(Painter& painter, const Rect& rect, int number, floa
     const float heading = (recipe.direction + recipe.spread * random.Range(-0.5f, 0.5f)) * degreesToRadians;
     const float flightTime = recipe.drag > 0.0f ? (1.0f - std::exp(-recipe.drag * age)) / recipe.drag : age;
     const float distance = random.Range(recipe.speed.x, recipe.speed.y) * flightTime;
-    const Vec2 centre = start + Vec2(std::cos(heading), std::sin(heading)) * distance -
-                        Vec2(0.0f, recipe.gravity * age * age / 2.0f);
+    const Vec2 centre =
+        start + Vec2(std::cos(heading), std::sin(heading)) * distance - Vec2(0.0f, recipe.gravity * age * age / 2.0f);
 
     const float swell = SmoothStep(life / 0.15f) * SmoothStep((1.0f - life) / 0.4f);
     const float scale = random.Range(recipe.size.x, recipe.size.y) / recipe.size.y * swell;

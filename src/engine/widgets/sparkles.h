@@ -14,7 +14,7 @@ public:
         Sprite sprite;
         std::vector<Color> colors = {Colors::white};
         float perSecond = 0.0f;
-        int burst = 0;  // Thrown by Play, and whenever the node is shown.
+        int burst = 0;  // How many Play throws.
         float lifetime = 1.0f;
         Vec2 size{30.0f, 60.0f};  // Least and most, like the speed.
         Vec2 speed;
@@ -33,9 +33,11 @@ public:
     void Draw(Painter& painter, const Rect& rect) const override;
 
     Recipe recipe;
+    bool playsWhenShown = true;  // And when it starts emitting again, as it does when its panel opens.
 
 private:
-    void OnEnable() override;
+    void OnEnable() override { Start(); }
+    void Start();
     void DrawParticle(Painter& painter, const Rect& rect, int number, float age) const;
 
     std::optional<float> burstTime;

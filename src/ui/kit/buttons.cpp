@@ -61,8 +61,13 @@ void AddButton(Node& node, const Action& action) {
     if (face) DressFace(*node.Get<::Button>(), *face);
 }
 
+// Long words take two smaller lines.
+Element Legend(Words words) { return Heading(std::move(words)).Wrap().Inset({0.0f, 10.0f}); }
+
 // Lifted a little, to sit on the top of the button and not on its lip.
-Element Emblem(std::string_view icon) { return Art(IconSprite(icon)).Named("Icon").Span({0.17f, 0.28f}, {0.83f, 0.88f}); }
+Element Emblem(std::string_view icon) {
+    return Art(IconSprite(icon)).Named("Icon").Span({0.17f, 0.28f}, {0.83f, 0.88f});
+}
 
 Element ToggleLook(std::string name, Color color, std::string_view sign, bool on) {
     Element knob = Stretched(Shape("disc").Painted(cream)).Size(100.0f, 106.0f).Nudge(0.0f, -2.0f);
@@ -86,17 +91,20 @@ Element TapArea(std::string name, Action action) {
 }
 
 Element ButtonWith(std::string name, Elements row, Color color, Action action) {
-    const Element look =
-        Row(std::move(row)).Named("Look").Gap(14.0f).Pad({36.0f, 8.0f, 36.0f, 34.0f}).On(Shape("button").Painted(color));
+    const Element look = Row(std::move(row))
+                             .Named("Look")
+                             .Gap(14.0f)
+                             .Pad({36.0f, 8.0f, 36.0f, 34.0f})
+                             .On(Shape("button").Painted(color));
     return Tappable(std::move(name), look, std::move(action)).Height(buttonHeight);
 }
 
 Element Button(std::string name, Words words, Color color, Action action) {
-    return ButtonWith(std::move(name), {Heading(std::move(words))}, color, std::move(action));
+    return ButtonWith(std::move(name), {Legend(std::move(words))}, color, std::move(action));
 }
 
 Element AdvertButton(std::string name, Words words, Color color, Action action) {
-    return ButtonWith(std::move(name), {Icon("advert", 84.0f), Heading(std::move(words))}, color, std::move(action));
+    return ButtonWith(std::move(name), {Icon("advert", 84.0f), Legend(std::move(words))}, color, std::move(action));
 }
 
 Element IconButton(std::string name, std::string_view icon, Color color, Action action) {
@@ -118,7 +126,8 @@ Element BackButton(Action action) {
 }
 
 Element Toggle(std::string name, Action action) {
-    const Element look = Box({ToggleLook("Off", slate, "close", false).Hidden(), ToggleLook("On", green, "tick", true)});
+    const Element look =
+        Box({ToggleLook("Off", slate, "close", false).Hidden(), ToggleLook("On", green, "tick", true)});
     return Tappable(std::move(name), look, std::move(action)).Size(200.0f, touchSize);
 }
 

@@ -38,7 +38,7 @@ Element Dialog(Words title, Elements body, Color color, Action onClose) {
 }
 
 Element Ribbon(Words words, Color color) {
-    return Stack({Title(std::move(words)).Named("Title").Font(64.0f)})
+    return Stack({Title(std::move(words)).Named("Title").Font(64.0f).Wrap()})
         .Named("Ribbon")
         .Pad({92.0f, 6.0f, 92.0f, 46.0f})
         .On(Shape("ribbon").Painted(color))
@@ -57,15 +57,27 @@ Element Glass(Elements children) {
 }
 
 Element Bubble(Elements children) {
-    return Paper(std::move(children)).Add({Stretched(Shape("pointer")).Named("Pointer").Size(72.0f, 48.0f).Bottom(-24.0f)});
+    return Paper(std::move(children))
+        .Add({Stretched(Shape("pointer")).Named("Pointer").Size(72.0f, 48.0f).Bottom(-24.0f)});
 }
 
 Element Pill(Elements row) {
-    return Row(std::move(row)).Named("Pill").Gap(10.0f).Pad({28.0f, 8.0f}).On(Shape("pill"), ink.WithAlpha(0.65f)).Fit();
+    return Row(std::move(row))
+        .Named("Pill")
+        .Gap(10.0f)
+        .Pad({28.0f, 8.0f})
+        .On(Shape("pill"), ink.WithAlpha(0.65f))
+        .Fit();
 }
 
 Element Shelf(Elements row, Color color) {
-    return Row(std::move(row)).Named("Shelf").Gap(0.0f).On(Shape("shelf").Painted(color)).Height(navBarHeight).Bottom().Blocks();
+    return Row(std::move(row))
+        .Named("Shelf")
+        .Gap(0.0f)
+        .On(Shape("shelf").Painted(color))
+        .Height(navBarHeight)
+        .Bottom()
+        .Blocks();
 }
 
 Element Section(Words words) {

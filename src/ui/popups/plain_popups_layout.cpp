@@ -7,7 +7,7 @@ using namespace kit;
 namespace {
 
 // The picture at the head of a notice.
-Element Emblem(Element picture) { return Box({Sunburst(460), std::move(picture)}).Height(280); }
+Element Emblem(Element picture) { return Box({Sunburst(460, gold), std::move(picture)}).Height(280); }
 
 Element Okay() { return PopupButton("Ok", LocIDs::Confirm_Ok, green).Width(420); }
 

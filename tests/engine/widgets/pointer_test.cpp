@@ -106,7 +106,8 @@ TEST_F(Pointer, HoverReachesAncestorsAndItsExitWaitsForTheFrameAfterTheRelease) 
     notes.clear();
     Tap(middle);
     Frame();
-    EXPECT_THAT(notes, ElementsAre("exit Stable", "enter Card", "enter Stable", "click Card", "exit Card", "exit Stable"));
+    EXPECT_THAT(notes,
+                ElementsAre("exit Stable", "enter Card", "enter Stable", "click Card", "exit Card", "exit Stable"));
 }
 
 TEST_F(Pointer, AScrollCancelsTheClickUnlessTheListWasSwitchedOff) {
@@ -145,6 +146,27 @@ TEST_F(Pointer, AFlungListCoastsToItsEndEvenWhilePausedUnlessItHasNoInertia) {
     Input::Instance().ReportWheel(100);
     Frame();
     EXPECT_EQ(list.VerticalPosition(), 1);
+}
+
+TEST_F(Pointer, ACarouselCanRestOnEitherEndAndAFingerStopsIt) {
+    ScrollView& list = AddList(AddCanvas("Screen"));
+    list.horizontal = list.centresEnds = true;
+    list.vertical = false;
+    Widget& first = Widget::Create(list.content->GetNode(), "First").SetWidth(300);
+    Widget& last = Widget::Create(list.content->GetNode(), "Last").SetWidth(300).SetPosition({900, 0});
+    list.SetHorizontalPosition(1);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(last.ScreenCentre().x, middle.x);
+    list.SetHorizontalPosition(0);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(first.ScreenCentre().x, middle.x);
+
+    Press(middle);
+    for (int step = 1; step <= 3; ++step) Move(middle - Vec2(50 * step, 0));
+    Release(middle - Vec2(150, 0));
+    EXPECT_LT(list.Velocity().x, -500);
+    Press(middle);
+    EXPECT_EQ(list.Velocity().x, 0);
 }
 
 TEST_F(Pointer, OnlyWhatAFingerCanReachOrAnEyeCanSeeIsListed) {

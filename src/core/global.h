@@ -59,6 +59,7 @@ inline constexpr int PlayerLayer = 10;
 inline constexpr int EnemyLayer = 11;
 inline constexpr int ObstaleLayer = 12;
 inline constexpr int TargetLayer = 13;
+inline constexpr int PreviewLayer = 15;
 
 // Reads the shared assets now, so that a broken one stops start-up. They are otherwise read on first use.
 void Initialise();

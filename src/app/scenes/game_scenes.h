@@ -1,5 +1,6 @@
 #pragma once
 
+class AreaManager;
 class Node;
 
 // Adds the game's two scenes to the running world and opens the first. The home must be open.
@@ -11,3 +12,5 @@ void BuildLoadingScene(Node& root);
 void BuildGameScene(Node& root);
 // Every panel and popup of the game scene, and the layers over them.
 void BuildInterface(Node& root);
+// The menu's diorama, the battlefield and the time warp, each with its camera.
+void BuildViews(Node& root, AreaManager& areas);

@@ -6,4 +6,8 @@
 class UI_HUD final : public Component {
 public:
     void UpdateCoins() {}
+    void UpdateBossHealth(int /*health*/, int /*max*/) {}
+    void PlayMilestoneAnimation(int /*index*/) {}
+    void ResetMilestones() {}
+    void UpdateUnitNumbers() {}
 };

@@ -6,4 +6,6 @@
 class UI_BattlefieldSetUp final : public Component {
 public:
     void UpdateMergeAllButton() {}
+    void UpdateBarracksCount() {}
+    void UpdateUnitNumbers() {}
 };

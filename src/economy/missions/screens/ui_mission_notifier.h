@@ -3,4 +3,7 @@
 #include "engine/scene/component.h"
 
 // The banner that announces a completed mission.
-class UI_MissionNotifier final : public Component {};
+class UI_MissionNotifier final : public Component {
+public:
+    void DisableCurrent() {}
+};

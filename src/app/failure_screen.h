@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+class Node;
+
+// Tells the player why the game cannot start, until they tap or press the back key. It uses no shipped data, because
+// that may be what is broken; for the same reason it speaks only English.
+void BuildFailureScreen(Node& root, const std::string& reason);

@@ -1,0 +1,40 @@
+#include "engine/host/main_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/speaker.h"
+#include "engine/host/window.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr double pausedWaitSeconds = 0.5;
+
+}  // namespace
+
+void RunMainLoop(Window& window) {
+    World& world = World::Current();
+    Speaker speaker;
+    const Action draw = [&window] {
+        World::Get<Renderer>().DrawToWindow(window.Size());
+        window.Present();
+    };
+
+    auto nextFrame = SteadyClock::now();
+    while (!world.QuitRequested() && !world.Failure()) {
+        window.PumpEvents(world.IsPaused() ? pausedWaitSeconds : 0.0);
+        speaker.SetSuspended(world.IsPaused());
+        if (world.IsPaused()) continue;
+
+        world.Step(window.IsVisible() ? draw : nullptr);
+
+        // Where the display does not pace the frames, or is faster than wanted, the clock does.
+        nextFrame =
+            std::max(nextFrame + std::chrono::nanoseconds(std::nano::den / world.targetFrameRate), SteadyClock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}

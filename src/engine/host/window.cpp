@@ -1,0 +1,153 @@
+#include "engine/host/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/render/graphics_error.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+constexpr Vec2i preferredSize{540, 960};
+constexpr Vec2i smallestSize{225, 400};
+constexpr float widestAspect = 3.0f / 4.0f;
+constexpr float narrowestAspect = 9.0f / 21.0f;
+constexpr int mouseFinger = 0;
+
+Vec2i StartingSize() {
+    constexpr int titleBarHeight = 48;
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return preferredSize;
+    const int height = Clamp(desktop.h - titleBarHeight, smallestSize.y, preferredSize.y);
+    return {height * preferredSize.x / preferredSize.y, height};
+}
+
+// With no display SDL falls back to a driver that shows nothing, and the game would run unseen.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+}
+
+TouchPhase PhaseOf(Uint32 type) {
+    if (type == SDL_FINGERDOWN || type == SDL_MOUSEBUTTONDOWN) return TouchPhase::Began;
+    return type == SDL_FINGERUP || type == SDL_MOUSEBUTTONUP ? TouchPhase::Ended : TouchPhase::Moved;
+}
+
+}  // namespace
+
+Window::Window(std::string_view title) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
+        Close();
+        throw GraphicsError("There is no display to open the game's window on.");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const Vec2i size = StartingSize();
+    window = SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                              size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) {
+        const std::string reason = SDL_GetError();
+        Close();
+        throw GraphicsError(fmt::format("The game needs OpenGL ES 3, which this machine does not offer ({}).", reason));
+    }
+    SDL_SetWindowMinimumSize(window, smallestSize.x, smallestSize.y);
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() { Close(); }
+
+void Window::Close() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+void Window::PumpEvents(double waitSeconds) {
+    FitScreen();
+    SDL_Event event;
+    if (waitSeconds > 0.0 && SDL_WaitEventTimeout(&event, static_cast<int>(waitSeconds * 1000))) Handle(event);
+    while (SDL_PollEvent(&event)) Handle(event);
+}
+
+bool Window::IsVisible() const {
+    return (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+Vec2i Window::Size() const {
+    Vec2i size;
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return size;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window); }
+
+void Window::Handle(const SDL_Event& event) {
+    Input& input = Input::Instance();
+    switch (event.type) {
+        case SDL_QUIT: return World::Current().RequestQuit();
+        case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
+        case SDL_MOUSEWHEEL: return input.ReportWheel(event.wheel.preciseY);
+        case SDL_MOUSEMOTION:
+            return input.ReportTouch(mouseFinger, TouchPhase::Moved, MouseToScreen(event.motion.x, event.motion.y));
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            return input.ReportTouch(mouseFinger, PhaseOf(event.type), MouseToScreen(event.button.x, event.button.y));
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            // A touchpad reports fingers too, but they are not on the window.
+            if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+            return input.ReportTouch(static_cast<int>(event.tfinger.fingerId) + mouseFinger + 1, PhaseOf(event.type),
+                                     ToScreen({event.tfinger.x, event.tfinger.y}));
+        case SDL_KEYDOWN:
+            if (event.key.repeat) return;
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) input.ReportKey(Key::Back);
+            if (event.key.keysym.sym == SDLK_SPACE) input.ReportKey(Key::Space);
+            return;
+        default: return;
+    }
+}
+
+void Window::HandleWindowEvent(int kind) {
+    World& world = World::Current();
+    switch (kind) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return world.SetFocused(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: Input::Instance().CancelTouches(); return world.SetFocused(false);
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: return world.SetPaused(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: return world.SetPaused(false);
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return FitScreen();
+        default: return;
+    }
+}
+
+// The game's screen is the largest phone-like shape that fits the window; bars fill the rest.
+void Window::FitScreen() {
+    const Vec2 size = Size();
+    Screen::Resize(
+        {RoundToInt(std::min(size.x, size.y * widestAspect)), RoundToInt(std::min(size.y, size.x / narrowestAspect))});
+}
+
+Vec2 Window::ToScreen(Vec2 shareOfWindow) const {
+    const Vec2 size = Size();
+    const Vec2 bars = (Size() - Screen::Size()) / 2;
+    return Vec2(shareOfWindow.x, 1.0f - shareOfWindow.y) * size - bars;
+}
+
+Vec2 Window::MouseToScreen(int x, int y) const {
+    Vec2i points;
+    SDL_GetWindowSize(window, &points.x, &points.y);
+    return ToScreen((Vec2(x, y) + 0.5f) / Vec2(points));
+}

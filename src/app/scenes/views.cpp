@@ -5,6 +5,7 @@
 #include "battle/field/battlefield_camera.h"
 #include "battle/field/fight_area.h"
 #include "battle/field/grid_manager.h"
+#include "battle/field/vortex_controller.h"
 #include "battle/field/vortex_layout.h"
 #include "core/global.h"
 #include "engine/animation/animator.h"

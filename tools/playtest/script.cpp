@@ -1,0 +1,130 @@
+#include "playtest/script.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/lists.h"
+#include "engine/base/strings.h"
+#include "engine/scene/scenes.h"
+#include "playtest/screen_view.h"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr double defaultPatienceSeconds = 60.0;
+
+Json At(Json entry, Vec2 point) {
+    entry["x"] = RoundToInt(point.x);
+    entry["y"] = RoundToInt(point.y);
+    return entry;
+}
+
+void Look(Json& answer) {
+    const auto popup = ScreenView::Popup();
+    answer["scene"] = World::Get<Scenes>().ActiveName();
+    answer["panels"] = Json::array();
+    answer["popup"] = popup ? Json(EnumName(*popup)) : Json();
+    for (const char* list : {"controls", "texts", "groups"}) answer[list] = Json::array();
+
+    for (const PanelID panel : ScreenView::Panels()) answer["panels"].push_back(EnumName(panel));
+    for (const auto& control : ScreenView::Controls()) answer["controls"].push_back(At({{"name", control.name}}, control.point));
+    for (const auto& text : ScreenView::Texts()) answer["texts"].push_back({{"text", text.text}, {"overflows", text.overflows}});
+    for (const auto& group : ScreenView::Groups()) {
+        answer["groups"].push_back(At({{"player", group.player}, {"kind", EnumName(group.kind)}, {"rank", group.rank}}, group.point));
+    }
+}
+
+}  // namespace
+
+// The words of one line, taken from the front.
+class Script::Arguments {
+public:
+    explicit Arguments(std::string_view line) : words(Split(ReplaceAll(Trim(line.substr(0, line.find('#'))), "\t", " "), ' ')) {
+        std::erase(words, "");
+    }
+
+    bool Empty() const { return words.empty(); }
+    bool NumberIsNext() const { return !Empty() && ParseDouble(words.front()); }
+
+    std::string Word() {
+        if (Empty()) throw PlaytestError("an argument is missing");
+        std::string word = std::move(words.front());
+        words.erase(words.begin());
+        return word;
+    }
+
+    // All that is left, for a name with spaces in it.
+    std::string Rest() {
+        std::string rest = Word();
+        while (!Empty()) rest += " " + Word();
+        return rest;
+    }
+
+    double Number() {
+        const std::string word = Word();
+        const auto number = ParseDouble(word);
+        if (!number) throw PlaytestError(fmt::format("'{}' is not a number", word));
+        return *number;
+    }
+
+    Vec2 Point() { return Vec2{Number(), Number()}; }
+
+private:
+    std::vector<std::string> words;
+};
+
+std::string Script::Run(std::string_view line) {
+    Arguments arguments(line);
+    if (arguments.Empty()) return "";
+
+    Json answer{{"ok", true}};
+    try {
+        Execute(arguments.Word(), arguments, answer);
+        if (!arguments.Empty()) throw PlaytestError(fmt::format("'{}' is too much", arguments.Rest()));
+    } catch (const std::exception& error) {
+        failed = true;
+        answer["ok"] = false;
+        answer["error"] = error.what();
+    }
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void Script::Execute(const std::string& command, Arguments& arguments, Json& answer) {
+    if (command == "wait") return phone.Wait(arguments.Number());
+    if (command == "until") return Until(arguments);
+    if (command == "tap") return Tap(arguments);
+    if (command == "press") return phone.Press(arguments.Point());
+    if (command == "move") return phone.Move(arguments.Point());
+    if (command == "release") return phone.Release();
+    if (command == "back") return phone.Back();
+    if (command == "clock") return phone.JumpClock(arguments.Number());
+    if (command == "look") return Look(answer);
+    if (command == "shot") return phone.SavePicture(arguments.Rest());
+
+    if (command == "drag") {
+        const Vec2 from = arguments.Point();
+        phone.Drag(from, arguments.Point());
+    } else if (command == "focus") {
+        const std::string state = arguments.Word();
+        if (state != "on" && state != "off") throw PlaytestError("focus is either on or off");
+        phone.SetInForeground(state == "on");
+    } else if (command == "monkey") {
+        for (int left = TruncToInt(arguments.Number()); left > 0; --left) monkey.Act();
+    } else if (command == "kill") {
+        killed = true;
+    } else {
+        throw PlaytestError(fmt::format("there is no command '{}'", command));
+    }
+}
+
+void Script::Until(Arguments& arguments) {
+    const std::string names = arguments.Word();
+    const double seconds = arguments.Empty() ? defaultPatienceSeconds : arguments.Number();
+    if (!phone.WaitUntil([&names] { return ScreenView::IsOpen(names); }, seconds)) {
+        throw PlaytestError(fmt::format("{} did not open within {} seconds", names, seconds));
+    }
+}
+
+void Script::Tap(Arguments& arguments) {
+    arguments.NumberIsNext() ? phone.Tap(arguments.Point()) : phone.Tap(arguments.Rest());
+}

@@ -30,6 +30,6 @@ vec3 Shade(vec3 albedo, vec3 normal, vec3 toEye, vec4 look) {
                  (0.88 + 0.3 * key) + sun * glint * glint * 0.55 + rim * edge * edge * 0.3;
 
     lit = mix(mix(lit, metal, look.x), albedo * (1.0 + 0.15 * facing), look.y);
-    lit += vec3(1.0, 0.92, 0.6) * look.z * (0.25 + 0.6 * edge);
+    lit += vec3(1.0, 0.92, 0.6) * look.z * (0.16 + 0.6 * edge);
     return mix(lit, vec3(1.0), look.w);
 }

@@ -37,16 +37,17 @@ vec3 SkinColor(int skin, float lightness) {
         return nebula * (0.3 + 0.85 * lightness);
     }
     vec3 dark = skin == 1 ? vec3(0.42, 0.2, 0.1) : skin == 2 ? vec3(0.36, 0.42, 0.55) : vec3(0.72, 0.4, 0.04);
-    vec3 light = skin == 1 ? vec3(0.96, 0.62, 0.36) : skin == 2 ? vec3(0.84, 0.88, 0.95) : vec3(1.0, 0.88, 0.3);
+    vec3 light = skin == 1 ? vec3(0.96, 0.62, 0.36) : skin == 2 ? vec3(0.84, 0.88, 0.95) : vec3(1.0, 0.8, 0.24);
     return mix(dark, light, smoothstep(0.1, 0.8, lightness));
 }
 
 void main() {
     ivec2 traits = ivec2(traitBytes.xy * 255.0 + 0.5);
     int finish = traits.y;
-    vec4 tint = Texel(0);
-    vec4 state = Texel(1);  // Enemy, sheen, flash, skin.
-    mat3x4 pose = mat3x4(Texel(3 + traits.x * 3), Texel(4 + traits.x * 3), Texel(5 + traits.x * 3));
+    vec4 state = Texel(0);  // Enemy, sheen, flash, skin.
+    int part = 2 + traits.x * 4;
+    vec4 tint = Texel(part);
+    mat3x4 pose = mat3x4(Texel(part + 1), Texel(part + 2), Texel(part + 3));
 
     vec3 world = vec4(position, 1.0) * pose;
     vec3 facing = normalize(vec4(normal, 0.0) * pose + 1e-9);
@@ -82,7 +83,7 @@ void main() {
     starField = vec4(position * 11.0, starry);
 #elif defined(SCENERY)
     color = vec4(Shade(albedo, facing, normalize(eye - world), surface), opacity);
-    vec4 offsets = Texel(2);
+    vec4 offsets = Texel(1);
     pattern = finish == flow ? vec4(vec2(position.x, position.z + position.y) * 0.5 + offsets.xy, -0.14, distant)
                              : vec4(world.xz / (2.0 * tileSize) + offsets.zw * 3.0 + 0.25, finish == tiles ? 0.03 : 0.0, distant);
 #else

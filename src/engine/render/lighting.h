@@ -5,7 +5,7 @@
 // The light of a place. The defaults are a sunny studio, which previews and portraits use.
 struct Lighting {
     Color sun = Color::Hex(0xFFEBC8);
-    Vec2 sunAngles{50.0f, 215.0f};  // Where it stands: degrees above the horizon, and its yaw.
+    Vec2 sunAngles{38.0f, 210.0f};  // Where it stands: degrees above the horizon, and its yaw.
     Color skyFill = Color::Hex(0xC4D8FF);
     Color groundFill = Color::Hex(0xB49490);
     Color rim = Color::Hex(0xFFF8E8);

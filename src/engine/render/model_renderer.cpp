@@ -43,12 +43,12 @@ void ModelRenderer::SetPartShown(std::string_view part, bool shown) {
 Vec3 ModelRenderer::AnchorPosition(std::string_view anchor) const {
     const Model::Anchor* found = model ? model->FindAnchor(anchor) : nullptr;
     if (!found) return GetNode().Position();
-    std::vector<Mat4> matrices;
-    PoseParts(matrices);
-    return matrices[found->part] * Vec4(found->position, 1.0f);
+    std::vector<PosedPart> posed;
+    PoseParts(posed);
+    return posed[found->part].matrix * Vec4(found->position, 1.0f);
 }
 
-void ModelRenderer::PoseParts(std::vector<Mat4>& matrices) const {
+void ModelRenderer::PoseParts(std::vector<PosedPart>& posed) const {
     const std::vector<Model::Part>& parts = model->Parts();
     std::array<const Pose*, Model::mostParts> poseOfPart{};
     if (const Ref<Animator> animator = FindAnimator()) {
@@ -58,18 +58,18 @@ void ModelRenderer::PoseParts(std::vector<Mat4>& matrices) const {
         }
     }
 
-    matrices.resize(parts.size());
+    posed.resize(parts.size());
+    const PosedPart whole{GetNode().WorldMatrix()};
     std::bitset<Model::mostParts> placed;
     // A part may have been moved into one that was declared after it.
-    const auto place = [&](const auto& self, int index) -> const Mat4& {
-        if (index < 0) return GetNode().WorldMatrix();
-        if (placed[index]) return matrices[index];
+    const auto place = [&](const auto& self, int index) -> const PosedPart& {
+        if (index < 0) return whole;
+        if (placed[index]) return posed[index];
         placed[index] = true;
-        const Mat4& parent = self(self, parts[index].parent);
-        const bool moves = poseOfPart[index] || hiddenParts[index];
-        if (!moves) return matrices[index] = parent;
+        const PosedPart& parent = self(self, parts[index].parent);
+        if (!poseOfPart[index] && !hiddenParts[index]) return posed[index] = parent;
         const Pose pose = hiddenParts[index] ? Pose{.visible = false} : *poseOfPart[index];
-        return matrices[index] = parent * AboutPivot(pose, parts[index].pivot);
+        return posed[index] = {parent.matrix * AboutPivot(pose, parts[index].pivot), parent.tint * pose.tint};
     };
     for (int index = 0; index < Count(parts); ++index) place(place, index);
 }

@@ -5,6 +5,7 @@
 #include "engine/animation/pose.h"
 #include "engine/render/material.h"
 #include "engine/render/model/model.h"
+#include "engine/render/posed_part.h"
 #include "engine/scene/component.h"
 
 class Animator;
@@ -30,8 +31,7 @@ public:
     // Where the anchor is in the world, in the present pose; the node's position when the model has no such anchor.
     Vec3 AnchorPosition(std::string_view anchor) const;
 
-    // For each part, from the model's rest pose to the world.
-    void PoseParts(std::vector<Mat4>& matrices) const;
+    void PoseParts(std::vector<PosedPart>& posed) const;
 
 private:
     void OnEnable() override;

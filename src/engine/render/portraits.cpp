@@ -26,9 +26,8 @@ SceneView Frame(const Portraits::Request& request, const Mat4& turn) {
     }
     const float half = std::max(outline.Size().x, outline.Size().y) * 0.5f * margin / request.zoom;
     const Vec2 centre(outline.Centre().x, std::max(outline.Centre().y, outline.max.y - half / margin));
-    const float near = distance * 0.5f;
-    const Vec2 low = (centre - half) * near, high = (centre + half) * near;
-    view.projection = glm::frustum(low.x, high.x, low.y, high.y, near, distance * 2.0f);
+    view.projection = glm::translate(Mat4(1.0f), Vec3(-centre / half, 0.0f)) *
+                      glm::perspective(2.0f * std::atan(half), 1.0f, distance * 0.5f, distance * 2.0f);
     view.viewProjection = view.projection * toEye;
     return view;
 }
@@ -37,7 +36,8 @@ void Draw(const Portraits::Request& request, gl::Device& device, gl::RenderTarge
     const Mat4 turn = glm::mat4_cast(FromYaw(180.0f - request.yaw));
     SceneView view = Frame(request, turn);
     const Material material{.skin = request.skin, .enemy = request.enemy ? 1.0f : 0.0f};
-    view.Add(request.model, material, std::vector(request.model->Parts().size(), turn)).detail = Model::Detail::CloseUp;
+    view.Add(request.model, material, std::vector(request.model->Parts().size(), PosedPart{turn})).detail =
+        Model::Detail::CloseUp;
     device.Get<ScenePass>().Draw(device, {&view, 1}, Colors::clear, target);
 }
 

@@ -64,14 +64,14 @@ TEST_F(Drawing, ThingsAreDrawnWhereTheCameraSaysOnTheLayersItSees) {
     EXPECT_EQ(SeenAt(camera, spot), Colors::black);
 }
 
-TEST_F(Drawing, AnAnimatorMovesPartsWithTheirChildrenAndAnchors) {
+TEST_F(Drawing, AnAnimatorMovesAndTintsPartsWithTheirChildrenAndAnchors) {
     const Camera& camera = AddCamera();
     ModelRenderer& arm =
         Add("part Hand 0,2,0\nball #00FF00 0,2,0 .4 glow\nanchor Tip 0,2,0\npart Arm 0,1,0\npart Hand in=Arm");
-    arm.GetNode().Add<Animator>(AnimatorDefinition::Parse("figure\nclip Point 1 loop\nArm.rz -90"));
+    arm.GetNode().Add<Animator>(AnimatorDefinition::Parse("figure\nclip Point 1 loop\nArm.rz -90\nArm.tint #008000"));
     Frame();
     EXPECT_LT(Distance(arm.AnchorPosition("Tip"), Vec3(1, 1, 0)), 1e-4f);
-    EXPECT_EQ(SeenAt(camera, {1, 1, 0}), Color::Hex(0x00FF00));
+    EXPECT_EQ(SeenAt(camera, {1, 1, 0}), Color::Hex(0x008000));
     arm.SetPartShown("Arm", false);
     EXPECT_EQ(SeenAt(camera, {1, 1, 0}), Colors::black);
 }

@@ -21,9 +21,16 @@ constexpr float speckPerThinning = 0.04f;  // Shapes smaller than this, times th
 }  // namespace
 
 ModelPtr Model::Load(std::string_view name, int stage) {
-    static std::map<std::pair<std::string, int>, ModelPtr> loaded;
-    ModelPtr& model = loaded[{std::string(name), stage}];
-    if (!model) model = Parse(Assets::ReadText(PathOf(name)), PathOf(name), stage);
+    struct Loaded {
+        std::weak_ptr<const Model> model;
+        ModelPtr kept;
+    };
+    static std::map<std::pair<std::string, int>, Loaded> cache;
+    Loaded& loaded = cache[{std::string(name), stage}];
+    if (ModelPtr model = loaded.model.lock()) return model;
+
+    ModelPtr model = Parse(Assets::ReadText(PathOf(name)), PathOf(name), stage);
+    loaded = {model, model->lighting ? nullptr : model};
     return model;
 }
 

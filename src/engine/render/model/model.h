@@ -35,7 +35,8 @@ public:
 
     static constexpr int mostParts = 64;
 
-    // "units/caveman" at a visual stage. Each is read once and shared. These throw DataError.
+    // "units/caveman" at a visual stage. Each is read once and shared; an environment, being large, is let go with its
+    // last user. These throw DataError.
     static ModelPtr Load(std::string_view name, int stage = 1);
     static ModelPtr Parse(std::string_view text, std::string_view fileName, int stage = 1);
     static bool Exists(std::string_view name);

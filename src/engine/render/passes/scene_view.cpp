@@ -26,7 +26,7 @@ bool IsOutside(const SceneView& view, Vec3 centre, float radius) {
 }
 
 void AddModels(SceneView& view, const Camera& camera) {
-    std::vector<Mat4> parts;
+    std::vector<PosedPart> parts;
     for (const Ref<ModelRenderer>& renderer : DrawnList<ModelRenderer>::All()) {
         const ModelPtr& model = renderer->GetModel();
         const Material& material = *renderer->SharedMaterial();
@@ -101,20 +101,21 @@ SceneView SceneView::Of(const Camera& camera) {
     return view;
 }
 
-SceneView::Batch& SceneView::Add(const ModelPtr& model, const Material& material, std::span<const Mat4> parts) {
-    const bool translucent = material.Opacity() < 1.0f;
+SceneView::Batch& SceneView::Add(const ModelPtr& model, const Material& material, std::span<const PosedPart> parts) {
+    const Color tint = material.tint.WithAlpha(material.Opacity());
+    const bool translucent =
+        std::any_of(parts.begin(), parts.end(), [&](const PosedPart& part) { return part.tint.a * tint.a < 1.0f; });
     auto batch = std::find_if(batches.begin(), batches.end(), [&](const Batch& b) {
         return b.model == model && b.translucent == translucent && b.tileSize == material.tileSize;
     });
     if (batch == batches.end()) batch = batches.insert(batch, {model, translucent, material.tileSize});
 
     batch->instances += 1;
-    batch->texels.emplace_back(material.tint.Rgb(), material.Opacity());
     batch->texels.emplace_back(material.enemy, material.sheen, material.flash, ToInt(material.skin));
     batch->texels.emplace_back(material.flowOffset, material.tileOffset);
-    for (const Mat4& part : parts) {
-        const Mat4 rows = glm::transpose(part);
-        batch->texels.insert(batch->texels.end(), {rows[0], rows[1], rows[2]});
+    for (const PosedPart& part : parts) {
+        const Mat4 rows = glm::transpose(part.matrix);
+        batch->texels.insert(batch->texels.end(), {(part.tint * tint).Rgba(), rows[0], rows[1], rows[2]});
     }
     return *batch;
 }

@@ -4,13 +4,14 @@
 
 #include "engine/render/material.h"
 #include "engine/render/model/model.h"
+#include "engine/render/posed_part.h"
 #include "engine/render/sprite_batch.h"
 
 class Camera;
 
 // All that one camera sees at one moment, sorted into draw calls.
 struct SceneView {
-    // The bodies of one model. Each has `materialTexels` of material, then three rows of a matrix for every part.
+    // The bodies of one model. Each has two texels of material, then for every part a tint and three rows of a matrix.
     struct Batch {
         ModelPtr model;
         bool translucent;
@@ -20,11 +21,10 @@ struct SceneView {
         int instances = 0;
         std::vector<Vec4> texels;
     };
-    static constexpr int materialTexels = 3;
 
     static SceneView Of(const Camera& camera);
 
-    Batch& Add(const ModelPtr& model, const Material& material, std::span<const Mat4> parts);
+    Batch& Add(const ModelPtr& model, const Material& material, std::span<const PosedPart> parts);
 
     Vec2i size;
     Vec3 eye;

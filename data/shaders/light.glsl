@@ -29,7 +29,7 @@ vec3 Shade(vec3 albedo, vec3 normal, vec3 toEye, vec4 look) {
     vec3 metal = albedo * mix(albedo * 0.35 + 0.38 + 0.25 * max(-mirrored.y, 0.0), vec3(0.92), skyward) *
                  (0.88 + 0.3 * key) + sun * glint * glint * 0.55 + rim * edge * edge * 0.3;
 
-    lit = mix(mix(lit, metal, look.x), albedo * (1.0 + 0.15 * facing), look.y);
+    lit = mix(mix(lit, metal, look.x), albedo, look.y);
     lit += vec3(1.0, 0.92, 0.6) * look.z * (0.16 + 0.6 * edge);
     return mix(lit, vec3(1.0), look.w);
 }

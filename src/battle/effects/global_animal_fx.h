@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// Marks the node that holds the effects which all units share.
+class GlobalAnimalFX final : public Component {};

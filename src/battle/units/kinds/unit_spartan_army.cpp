@@ -1,0 +1,49 @@
+#include "battle/units/kinds/unit_spartan_army.h"
+
+#include "engine/scene/time.h"
+
+void Unit_SpartanArmy::OnCreate() {
+    Unit::OnCreate();
+    chompFX = AddOwnEffect("effect", PfxPivots::Attack);
+    healFX = AddOwnEffect("healEffect", PfxPivots::Ability);
+}
+
+void Unit_SpartanArmy::Deactivate() {
+    Unit::Deactivate();
+    chompRoutine.Stop();
+    healFX->SetActive(false);
+}
+
+void Unit_SpartanArmy::StartAttack() {
+    if (RollForPerk(chanceToChomp, Limit::Excluded)) return UseSpecial();
+    Unit::StartAttack();
+}
+
+void Unit_SpartanArmy::UseSpecial() {
+    if (IsBoss()) return;
+    Unit::UseSpecial();
+    PlayPerkAnimation(true);
+    chompRoutine.Stop();
+    chompRoutine = StartRoutine(ChompRoutine());
+}
+
+Routine Unit_SpartanArmy::ChompRoutine() {
+    Replay(*chompFX);
+    if (!targetAnimal) co_return;
+
+    const Vec3 start = targetAnimal->Position();
+    healFX->SetPosition(start);
+    healFX->SetActive(true);
+    for (float timer = 0.0f; timer < healMoveTime; timer += Time::Delta()) {
+        healFX->SetPosition(Lerp(start, healFX->Parent()->Position(), timer / healMoveTime));
+        co_await NextFrame();
+    }
+    healFX->SetActive(false);
+}
+
+void Unit_SpartanArmy::TriggerPerkEvent() {
+    if (!targetAnimal) return;
+    targetAnimal->Damage(damage, this);
+    // The victim's last act may have killed the biter.
+    if (!Dead()) Heal((basedOnHealth ? maxHealth : damage) * percentHealed);
+}

@@ -1,0 +1,7 @@
+#include "battle/units/kinds/unit_zombie.h"
+
+void Unit_Zombie::TriggerPerkEvent() {
+    for (const auto& enemy : Within(honkRadius, Limit::Excluded, Enemies())) enemy->Stun(StunSeconds(honkStunLevel));
+    Replay(*pulseFX);
+    PlayPerkAudio();
+}

@@ -6,6 +6,8 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "services/device/haptics.h"
+#include "services/device/notifier.h"
 #include "ui/panels/panel_manager.h"
 
 namespace {
@@ -60,14 +62,18 @@ void MasterManager::ToggleMusic() {
     RefreshAudioSettings();
 }
 
-void MasterManager::ToggleHaptics() { Toggle(State().canPlayHaptics, SavedInts::HapticsEnabled); }
+void MasterManager::ToggleHaptics() {
+    Toggle(State().canPlayHaptics, SavedInts::HapticsEnabled);
+    Haptics::ToggleHaptics(CanPlayHaptics());
+}
 
 void MasterManager::RefreshAudioSettings() {
     Audio::SetBusOn(AudioBus::Effects, CanPlayAudio(), audioFadeSeconds);
     Audio::SetBusOn(AudioBus::Music, CanPlayMusic(), audioFadeSeconds);
 }
 
-void MasterManager::InitialiseSettings() { RefreshAudioSettings(); }
+void MasterManager::InitialiseSettings() {
+    Haptics::ToggleHaptics(CanPlayHaptics()); RefreshAudioSettings(); }
 
 bool MasterManager::Paused() { return State().paused; }
 void MasterManager::SetPausedQuietly(bool paused) { State().paused = paused; }
@@ -90,6 +96,7 @@ void MasterManager::Quit(bool forceQuit) {
 
 void MasterManager::RestartGame() {
     PanelManager::ClearStaticValues();
+    Notifier::ClearNotfiers();
     World::Get<Scenes>().Load("Loading");
 }
 

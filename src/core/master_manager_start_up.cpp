@@ -11,6 +11,9 @@
 #include "screens/bars/ui_currency_panel.h"
 #include "ui/flyouts/flyout_manager.h"
 #include "ui/guidance/ftue_manager.h"
+#include "economy/missions/mission_manager.h"
+#include "economy/rewards/rewards_manager.h"
+#include "economy/store/store_info.h"
 #include "ui/ui_manager.h"
 
 // The order binds: every manager reads the save, the rewards read the tunables, and the army is checked against the
@@ -46,10 +49,15 @@ void MasterManager::InitialiseProgress() {
     levelManager->Initialise();
     armyManager->Initialise();
     inventoryManager->Initialise();
+    rewardsManager->Initialise();
+    missionManager->Initialise();
 }
 
 // The battle, the challenges, the store, the unit pool and the eras.
-void MasterManager::InitialiseBattlefield() { challengesContainer->Initialise(); }
+void MasterManager::InitialiseBattlefield() {
+    challengesContainer->Initialise();
+    storeInfo->Initialise();
+}
 
 void MasterManager::LoadSettings() {
     SetCanPlayAudio(saveManager->GetInt(SavedInts::SoundEnabled, 1) == 1);

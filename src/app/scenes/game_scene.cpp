@@ -8,6 +8,11 @@
 #include "core/save/save_manager.h"
 #include "engine/scene/node.h"
 #include "ui/guidance/ftue_manager.h"
+#include "economy/missions/mission_manager.h"
+#include "economy/rewards/rewards_manager.h"
+#include "economy/store/store_info.h"
+#include "services/adverts/ad_manager.h"
+#include "services/device/leaderboard_achievement_manager.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -20,6 +25,11 @@ MasterManager& BuildManagers(Node& node) {
     master.armyManager = node.Add<ArmyManager>();
     master.inventoryManager = node.Add<InventoryManager>();
     master.challengesContainer = node.Add<ChallengesContainer>();
+    master.rewardsManager = node.Add<RewardsManager>();
+    master.missionManager = node.Add<MissionManager>();
+    master.storeInfo = node.Add<StoreInfo>();
+    master.adManager = World::Current().Root().FindBelow<AdManager>();
+    master.leaderboardAchievementManager = node.Add<LeaderboardAchievementManager>();
     master.uiManager = node.Add<UIManager>();
     master.ftueManager = node.Add<FTUEManager>();
     return master;

@@ -3,6 +3,13 @@
 #include "core/manager.h"
 #include "core/scene_markers.h"
 #include "core/variables.h"
+#include "economy/rating/rate_me.h"
+#include "services/adverts/ad_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/device/local_notification_manager.h"
+#include "services/remote/ab_testing_manager.h"
+#include "services/remote/aws_manager.h"
+#include "services/remote/remote_settings_manager.h"
 #include "ui/localisation/loc_manager.h"
 
 namespace {
@@ -26,8 +33,8 @@ void BuildLoadingScene(Node& root) {
 
     Node& services = AddServicesNode(root);
     auto& loader = root.AddChild("Loader").Add<MainSceneLoader>();
-    // In the order they start: analytics, adverts, test groups, level data, localisation, remote settings.
-    loader.managers = {
-        services.Add<LocManager>(),
-    };
+    services.Add<RateMe>();
+    services.Add<LocalNotificationManager>();
+    loader.managers = {services.Add<AnalyticsManager>(), services.Add<AdManager>(), services.Add<ABTestingManager>(),
+ services.Add<AwsManager>(), services.Add<LocManager>(), services.Add<RemoteSettingsManager>()};
 }

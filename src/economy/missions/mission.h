@@ -6,6 +6,7 @@
 // One of the day's missions.
 struct Mission {
     bool Complete() const { return progress == goal; }
+    std::string CurrentTargetAsString() const;  // The name of the kind to defeat, or "any".
 
     Missions missionID = Missions::OpenChests;
     MissionDifficulty difficulty = MissionDifficulty::Easy;

@@ -2,6 +2,7 @@
 
 #include "army/inventory_manager.h"
 #include "army/levels/level_manager.h"
+#include "battle/units/unit_kind.h"
 #include "core/master_manager.h"
 #include "core/save/extended_player_prefs.h"
 #include "core/save/save_manager.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr std::string_view awaitingCompensationKey = "AwaitingErrorCompensation";
 constexpr std::string_view compensatedVersionKey = "ErrorCompensationVersion";
 
+int Scaled(int amount, float multiplier) {
+    return TruncToInt(static_cast<double>(static_cast<float>(amount) * multiplier));
+}
 
 }  // namespace
 
@@ -37,7 +41,9 @@ void RewardsManager::Initialise() {
     OfferwallManager::OnReceivedRewards().Subscribe(this, [this](int credits) { GiveOfferwallReward(credits); });
 }
 
-int RewardsManager::SecondsUntil(DateTime time) { return std::max(0, TruncToInt((time - Time::LocalNow()).TotalSeconds())); }
+int RewardsManager::SecondsUntil(DateTime time) {
+    return std::max(0, TruncToInt((time - Time::LocalNow()).TotalSeconds()));
+}
 
 void RewardsManager::QueueErrorCompensation(bool ignoreVersion) {
     const std::string compensatedVersion = ExtendedPlayerPrefs::GetString(compensatedVersionKey);
@@ -77,6 +83,18 @@ void RewardsManager::GiveErrorCompensation(int& coinsGiven, int& chestsGiven) {
     ExtendedPlayerPrefs::Save();
 }
 
+int RewardsManager::CalculateTotalCoinRewardForEnemyTeamKills(const Level& level, bool useAB) {
+    int total = 0;
+    for (const UnitLoccationContainer& enemy : level.levelUnits) {
+        const UnitKind& kind = UnitKind::Of(enemy.unitID);
+        const float rankMultiplier = Variables::GetFloat(Variables::coinRewardMultiplier, enemy.unitRank - 1);
+        int coins = level.hasBoss ? RemoteSettingsManager::GetInt("BossCoinReward")
+                                  : Scaled(kind.baseCurrencyReward, rankMultiplier);
+        if (useAB) coins = Scaled(coins, ABTestingManager::BattleCoinRewardMultiplier());
+        for (int body = 0; body < kind.BodyCount(); ++body) total = SaturatingAdd(total, coins);
+    }
+    return total;
+}
 
 void RewardsManager::ForceRefreshMenu() {
     PanelManager::DisablePanel(PanelID::MainMenu);

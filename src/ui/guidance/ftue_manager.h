@@ -3,11 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "battle/effects/fx_types.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
-// The numbers of the guidance that new players get, whose steps the screens run themselves, and the state of the opening
-// cutscene. The cutscene is marked as seen at every start, so the game begins with an ordinary battle.
+// The numbers of the guidance that new players get, whose steps the screens run themselves, and the state of the
+// opening cutscene. The cutscene is marked as seen at every start, so the game begins with an ordinary battle.
 class FTUEManager final : public Component {
 public:
     enum class FtueCutsceneState { None, Battle, Falling, BattleTransition };
@@ -29,6 +30,10 @@ public:
     static constexpr int desiredLastUnitindex = 11;
     static constexpr float cutsceneEnemySize = 3.0f;
 
+    // The poison cloud that ends that battle. Without a template there is none.
+    std::function<void(Node&)> ftueToxicCloud;
+    FXTypes ftueToxicCloudFX = FXTypes::None;
+
     // Sound events of the cutscene; any may be empty.
     std::string audioFtueSortie;
     std::string audioBattleStart;
@@ -43,6 +48,7 @@ public:
     FtueCutsceneState CutsceneState() const { return cutsceneState; }
     void SetCutsceneState(FtueCutsceneState newState);
     void EndFTUECutscene();
+    void DropToxicCloud(Vec3 position) const;
 
 private:
     void FallThroughTime();

@@ -2,6 +2,23 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+
+// Takes the back key before any of the game can see it.
+struct SystemSheet::BackKey {
+    BackKey() {
+        Input& input = Input::Instance();
+        World::Current().Schedule(Phase::Input, [this, &input] {
+            std::erase_if(sheets, [](const Ref<SystemSheet>& sheet) { return !sheet; });
+            if (sheets.empty() || !input.KeyWentDown(Key::Back)) return;
+            input.UseUp(Key::Back);
+            sheets.back()->Choose(sheets.back()->page.choices.back());
+        });
+    }
+
+    std::vector<Ref<SystemSheet>> sheets;
+};
 
 Ref<SystemSheet> SystemSheet::Show(Page page) {
     Node& node = World::Current().Root().AddChild(page.name);
@@ -9,16 +26,28 @@ Ref<SystemSheet> SystemSheet::Show(Page page) {
     return node.Add<SystemSheet>(std::move(page));
 }
 
-Node& SystemSheet::MakeBanner(const std::string& text, Color) { return World::Current().Root().AddChild(text); }
-
-void SystemSheet::Choose(std::string_view name) {
-    const auto choice = std::ranges::find(page.choices, name, &Choice::name);
-    if (closed || !CanBeClosed() || choice == page.choices.end()) return;
-    closed = true;
-    GetNode().Destroy();
-    if (choice->action) choice->action();
+void SystemSheet::OnCreate() {
+    World::Get<BackKey>().sheets.emplace_back(this);
+    Build();
+    ShowCountdown();
 }
 
-void SystemSheet::OnCreate() {}
+void SystemSheet::OnFrame() {
+    if (CanBeClosed()) return;
+    secondsShown += Time::RealDelta();
+    ShowCountdown();
+}
 
-void SystemSheet::OnFrame() { secondsShown += Time::RealDelta(); }
+void SystemSheet::ShowCountdown() {
+    choices->SetActive(CanBeClosed());
+    countdown->SetActive(!CanBeClosed());
+    countdownBar->fillAmount = InverseLerp(0.0f, page.countdownSeconds, secondsShown);
+    countdownText->SetNumber(CeilToInt(page.countdownSeconds - secondsShown));
+}
+
+void SystemSheet::Choose(const Choice& choice) {
+    if (closed || !CanBeClosed()) return;
+    closed = true;
+    GetNode().Destroy();
+    if (choice.action) choice.action();
+}

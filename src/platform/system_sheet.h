@@ -6,6 +6,9 @@
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
 
+class Image;
+class Label;
+
 // A page that the phone's system, not the game, would put over the screen: an advert, a purchase, the offerwall. It
 // covers the game, takes its touches and the back key, runs on real time, and says plainly what it stands in for.
 class SystemSheet final : public Component {
@@ -34,15 +37,21 @@ public:
 
     explicit SystemSheet(Page page) : page(std::move(page)) {}
 
-    bool CanBeClosed() const { return secondsShown >= page.countdownSeconds; }
-    // What a tap on the choice of that name does.
-    void Choose(std::string_view name);
-
 private:
+    struct BackKey;
+
     void OnCreate() override;
     void OnFrame() override;
+    void Build();
+    void ShowCountdown();
+    bool CanBeClosed() const { return secondsShown >= page.countdownSeconds; }
+    void Choose(const Choice& choice);
 
     Page page;
+    Ref<Node> choices;
+    Ref<Node> countdown;
+    Ref<Image> countdownBar;
+    Ref<Label> countdownText;
     float secondsShown = 0.0f;
     bool closed = false;
 };

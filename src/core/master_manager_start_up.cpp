@@ -5,6 +5,10 @@
 #include "army/levels/level_manager.h"
 #include "core/global.h"
 #include "core/master_manager.h"
+#include "battle/projectiles/projectile_pool.h"
+#include "battle/battle_manager.h"
+#include "army/groups/animal_pool.h"
+#include "army/areas/area_manager.h"
 #include "core/save/save_manager.h"
 #include "core/variables.h"
 #include "engine/render/camera.h"
@@ -34,6 +38,7 @@ void MasterManager::InitialiseFoundations() {
     Global::Initialise();
     saveManager->Initialise();
     Variables::Init();
+    ProjectilePool::Instance()->Initialise();
 }
 
 // The flyouts, the guidance and the directory of screens.
@@ -55,8 +60,11 @@ void MasterManager::InitialiseProgress() {
 
 // The battle, the challenges, the store, the unit pool and the eras.
 void MasterManager::InitialiseBattlefield() {
+    battleManager->Initialise();
     challengesContainer->Initialise();
     storeInfo->Initialise();
+    AnimalPool::Instance()->Initialise();
+    areaManager->Initialise();
 }
 
 void MasterManager::LoadSettings() {

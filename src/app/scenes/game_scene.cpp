@@ -5,6 +5,14 @@
 #include "army/levels/challenges_container.h"
 #include "army/levels/level_manager.h"
 #include "core/master_manager.h"
+#include "ui/input/input_manager.h"
+#include "engine/base/data.h"
+#include "battle/projectiles/projectile_pool.h"
+#include "battle/effects/fx_master.h"
+#include "battle/battle_manager.h"
+#include "army/groups/food_pool.h"
+#include "army/groups/animal_pool.h"
+#include "army/areas/area_manager.h"
 #include "core/save/save_manager.h"
 #include "engine/scene/node.h"
 #include "ui/guidance/ftue_manager.h"
@@ -32,12 +40,24 @@ MasterManager& BuildManagers(Node& node) {
     master.leaderboardAchievementManager = node.Add<LeaderboardAchievementManager>();
     master.uiManager = node.Add<UIManager>();
     master.ftueManager = node.Add<FTUEManager>();
+    master.inputManager = node.Add<InputManager>();
+    master.battleManager = node.Add<BattleManager>(BattleSettings::Read(Data::Load("battle.json")["flow"]));
+    master.areaManager = node.Add<AreaManager>(Data::Load("eras.json"));
     return master;
+}
+
+void BuildPools(Node& pools) {
+    pools.AddChild("Groups").Add<AnimalPool>();
+    pools.AddChild("Projectiles").Add<ProjectilePool>();
+    pools.AddChild("Effects").Add<FXMaster>();
+    pools.AddChild("Food").Add<FoodPool>();
 }
 
 }  // namespace
 
 void BuildGameScene(Node& root) {
-    BuildManagers(root.AddChild("Master"));
+    const MasterManager& master = BuildManagers(root.AddChild("Master"));
+    BuildPools(root.AddChild("Pools"));
+    BuildViews(root, *master.areaManager);
     BuildInterface(root.AddChild("UIContainer"));
 }

@@ -1,4 +1,5 @@
 #include "army/army_manager.h"
+#include "army/groups/unit_prefab_container.h"
 #include "core/master_manager.h"
 #include "core/save/save_manager.h"
 
@@ -12,9 +13,19 @@ auto FindEntry(std::vector<UnitLoccationContainer>& formation, int armyID) {
 
 void ArmyManager::SaveFormation() { MasterManager::SaveManager().SaveCurrentFormation(currentFormation); }
 
+void ArmyManager::AddToFormation(const UnitPrefabContainer& animal) {
+    if (FindEntry(currentFormation, animal.ArmyID()) == currentFormation.end())
+        AddToFormation(animal.Placement().value());
+}
+
 void ArmyManager::AddToFormation(const UnitLoccationContainer& container) {
     currentFormation.push_back(container);
     SaveFormation();
+}
+
+void ArmyManager::RemoveFromFormation(const UnitPrefabContainer& animal) {
+    // A pooled group keeps the placement of its last use, so the army id is the group's own.
+    RemoveFromFormation(animal.ArmyID());
 }
 
 void ArmyManager::RemoveFromFormation(int armyID) {

@@ -10,8 +10,8 @@
 #include "battle/field/grid_manager.h"
 #include "battle/units/unit.h"
 #include "engine/base/strings.h"
-#include "engine/render/camera.h"
 #include "engine/input/screen.h"
+#include "engine/render/camera.h"
 #include "support/game_test.h"
 #include "ui/panels/panel_manager.h"
 
@@ -32,8 +32,10 @@ protected:
             army.push_back(fmt::format("{}:{}:{}", ToInt(unit.kind), army.size(), unit.rank));
             formation.push_back(fmt::format("{}:0,0:{},{}", army.back(), unit.tile.x, unit.tile.y));
         }
-        extra.update({{"CurrentCampaignLevel", level}, {"CurrentCampaignLevelContainer", level / 10},
-                      {"ArmyInventory", Join(army, "_")}, {"CurrentFormation", Join(formation, "-")},
+        extra.update({{"CurrentCampaignLevel", level},
+                      {"CurrentCampaignLevelContainer", level / 10},
+                      {"ArmyInventory", Join(army, "_")},
+                      {"CurrentFormation", Join(formation, "-")},
                       {"Has_Seen_Merging_FTUE", 1}});
         Boot(extra);
         EnterSetUp();
@@ -70,6 +72,8 @@ protected:
 };
 
 TEST_F(BattleFlow, AWinPaysUnlocksAndMovesOnAndAllOfItSurvivesARestart) {
+    WriteSettings({{"device", {{"country", "US"}}}});
+    NewWorld();
     Arrive(4, champions, {{"Coins", 0}, {"CurrentDamageNerf", -16}});
     const LevelPtr level = FightArea::Instance()->CurrentLevel();
     ASSERT_TRUE(level->unlocksAnimal);
@@ -142,7 +146,11 @@ TEST_F(BattleFlow, WhenBothSidesFallTogetherItIsAWinButASurrenderNeverIs) {
 }
 
 TEST_F(BattleFlow, SavedEntriesThatDoNotFitWaitInTheStableAndNobodyIsPlacedTwice) {
-    Arrive(1, {{Animals::Caveman, 1, {0, 0}}, {Animals::Caveman, 2, {0, 0}}, {Animals::WoollyMammoth, 1, {2, 2}}, {Animals::Caveman, 3, {9, 0}}},
+    Arrive(1,
+           {{Animals::Caveman, 1, {0, 0}},
+            {Animals::Caveman, 2, {0, 0}},
+            {Animals::WoollyMammoth, 1, {2, 2}},
+            {Animals::Caveman, 3, {9, 0}}},
            {{"NewAnimalQueue", "0"}});
     const ArmyManager& army = MasterManager::ArmyManager();
     EXPECT_EQ(army.ArmySize(), 4);
@@ -167,7 +175,8 @@ TEST_F(BattleFlow, ALargeGroupSlidesToFitAndPreviewsLightItsTiles) {
     const int mammoth = ToInt(Animals::WoollyMammoth);
     ArmyManager& army = MasterManager::ArmyManager();
     ASSERT_TRUE(FightArea::Instance()->PlaceAnimalOnPlayerGrid(mammoth, 1, army.AddToArmy(mammoth)));
-    const Vec3 between = (Grid().TileAt({1, 0})->GetNode().Position() + Grid().TileAt({2, 1})->GetNode().Position()) / 2.0f;
+    const Vec3 between =
+        (Grid().TileAt({1, 0})->GetNode().Position() + Grid().TileAt({2, 1})->GetNode().Position()) / 2.0f;
     EXPECT_LT(Distance(Grid().TileAt({2, 1})->currentAnimal->GetNode().Position(), between), 1e-4f);
     EXPECT_FALSE(FightArea::Instance()->PlaceAnimalOnPlayerGrid(mammoth, 1, army.AddToArmy(mammoth)));
 
@@ -223,7 +232,8 @@ TEST_F(BattleFlow, AWarpLevelBringsItsOwnSceneryAndMissingSceneryFallsBack) {
     Arrive(16, champions);
     AreaManager& areas = MasterManager::AreaManager();
     EXPECT_TRUE(areas.UsingOverride());
-    EXPECT_EQ(areas.fightEnvironment.Loaded()->GetNode().name, FightArea::Instance()->CurrentLevel()->overrideLevelPrefab->levelName);
+    EXPECT_EQ(areas.fightEnvironment.Loaded()->GetNode().name,
+              FightArea::Instance()->CurrentLevel()->overrideLevelPrefab->levelName);
     EXPECT_EQ(areas.CurrentMenuArea(), MenuAreas::GameArea);
 
     EXPECT_EQ(areas.GetAreaForLevelIndex(59), Areas::Prehistoric);

@@ -41,7 +41,8 @@ int RewardsManager::BuyCard() {
     return GetAnimalFromCardDeck();
 }
 
-// Early in the campaign nothing is left to chance: the deck deals the newest kind, then each older one, and starts over.
+// Early in the campaign nothing is left to chance: the deck deals the newest kind, then each older one, and starts
+// over.
 int RewardsManager::GetAnimalFromCardDeck() {
     const auto& unlocks = Catalogue().AnimalUnlocks;
     if (CampaignLevel() <= Global::onboardingControlMaxLevel && !unlocks.empty()) {
@@ -55,9 +56,8 @@ int RewardsManager::GetAnimalFromCardDeck() {
 }
 
 int RewardsManager::TakeFromUnlockQueue(std::optional<AnimalRarity> rarity) {
-    const auto found = std::ranges::find_if(unlockQueue, [rarity](int id) {
-        return !rarity || Catalogue().GetAnimalRarity(id) == *rarity;
-    });
+    const auto found = std::ranges::find_if(
+        unlockQueue, [rarity](int id) { return !rarity || Catalogue().GetAnimalRarity(id) == *rarity; });
     if (found == unlockQueue.end()) return -1;
     const int id = *found;
     unlockQueue.erase(found);
@@ -97,7 +97,7 @@ int RewardsManager::GetIapPoolUnit(std::optional<AnimalRarity> rarity, std::span
         const bool fits = !rarity || (unit && unit->rarity == *rarity);
         if (fits && !Includes(avoid, id) && !Includes(pool, id)) pool.push_back(id);
     };
-    for (int era = 0; era <= ToInt(Areas::Prehistoric); ++era) {
+    for (int era = 0; era <= ToInt(MasterManager::AreaManager().GetCurrentArea()); ++era) {
         for (const int id : Catalogue().GetUnitsForArea(static_cast<Areas>(era))) offer(id);
     }
     for (const UnitData* unit : GetUnlockedAnimalsWithOffset(kindsSoldAhead)) offer(unit->id);
@@ -140,7 +140,9 @@ float RewardsManager::LuckyBoostProgress() const {
     return static_cast<float>(CurrentLuckyBoostProgress()) / static_cast<float>(tuning.luckyBoostProgressInterval);
 }
 
-int RewardsManager::LuckyBoostOffer(AnimalRarity rarity) const { return Saved().GetInt(luckyBoostSlots.at(ToInt(rarity)), -1); }
+int RewardsManager::LuckyBoostOffer(AnimalRarity rarity) const {
+    return Saved().GetInt(luckyBoostSlots.at(ToInt(rarity)), -1);
+}
 
 void RewardsManager::AddToLuckyBoostProgress() {
     Saved().SetInt(SavedInts::LuckyBoostProgress, SaturatingAdd(CurrentLuckyBoostProgress(), 1));

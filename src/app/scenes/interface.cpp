@@ -7,8 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/raycaster.h"
-#include "screens/bars/ui_currency_panel.h"
-#include "screens/bars/ui_nav.h"
+#include "screens/bars/bars_layout.h"
 #include "screens/battle/ui_hud.h"
 #include "screens/battle/ui_year_counter.h"
 #include "screens/collection/ui_animal_info_panel.h"
@@ -16,7 +15,9 @@
 #include "screens/collection/ui_new_animal_unlock.h"
 #include "screens/collection/ui_toy_preview.h"
 #include "screens/menu/ui_main_menu_screen.h"
+#include "screens/menu/ui_splash_screen_layout.h"
 #include "screens/menu/ui_stage_select.h"
+#include "screens/notices/notices_layout.h"
 #include "screens/setup/ui_battlefield_set_up.h"
 #include "ui/flyouts/flyouts_layout.h"
 #include "ui/kit/entities.h"
@@ -46,7 +47,7 @@ Node& AddBlankPanel(Node& panels, PanelID id) {
 
 // From back to front.
 void BuildPanels(Node& panels) {
-    panels.Add<PanelManager>().initialPanels = {PanelID::Splash, PanelID::Flyouts};
+    panels.Add<PanelManager>().initialPanels = {PanelID::Splash, PanelID::Flyouts, PanelID::TouchEffects};
 
     // The screens
     AddBlankPanel(panels, PanelID::MainMenu).Add<UI_MainMenuScreen>();
@@ -61,8 +62,8 @@ void BuildPanels(Node& panels) {
     AddBlankPanel(panels, PanelID::YearCounter).Add<UI_YearCounter>();
 
     // The bars
-    AddBlankPanel(panels, PanelID::Nav).Add<UI_Nav>();
-    AddBlankPanel(panels, PanelID::Currency).Add<UI_CurrencyPanel>();
+    BuildNavBar(panels);
+    BuildCurrencyBar(panels);
 
     // What opens over them
     AddBlankPanel(panels, PanelID::CollectionDetails).Add<UI_AnimalInfoPanel>();
@@ -87,13 +88,14 @@ void BuildPanels(Node& panels) {
 
     // Over everything
     AddBlankPanel(panels, PanelID::DailyQuestProgress).Add<UI_MissionNotifier>();
-    AddBlankPanel(panels, PanelID::Splash);
-    AddBlankPanel(panels, PanelID::TouchEffects);
+    BuildSplashScreen(panels);
+    BuildTouchEffects(panels);
 }
 
 void BuildPopups(Node& popups) {
     popups.Add<PopupManager>().popupDarkenator = kit::AddDarkening(popups);
     BuildPlainPopups(popups);
+    BuildNoticePopups(popups);
 }
 
 }  // namespace

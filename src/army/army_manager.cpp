@@ -3,10 +3,14 @@
 #include <fmt/ranges.h>
 
 #include "army/catalogue/animals_container.h"
+#include "army/groups/animal_pool.h"
+#include "army/groups/unit_prefab_container.h"
 #include "army/levels/level_manager.h"
+#include "battle/battle_manager.h"
 #include "core/master_manager.h"
 #include "core/save/save_manager.h"
 #include "core/util/weighted_choice.h"
+#include "economy/missions/mission_manager.h"
 #include "engine/base/data.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -96,7 +100,7 @@ int ArmyManager::ArmySize() const {
     return size;
 }
 
-int ArmyManager::AddToArmy(int id, int rank, bool addToNewAnimals, bool, bool) {
+int ArmyManager::AddToArmy(int id, int rank, bool addToNewAnimals, bool addToMissionProgress, bool tryAddToPool) {
     if (const AnimalsContainer& catalogue = MasterManager::AnimalsContainer(); !catalogue.FindAnimal(id)) {
         Log::Error("Attempted to add animal with id {} that does not exist", id);
         id = catalogue.GetIDFromEnum(Animals::Caveman);
@@ -108,6 +112,8 @@ int ArmyManager::AddToArmy(int id, int rank, bool addToNewAnimals, bool, bool) {
     army[id].push_back({rank, armyID});
     SaveArmy();
 
+    if (addToMissionProgress) MasterManager::MissionManager().AddToMissionProgress(Missions::GetNewAnimals, 1);
+    if (tryAddToPool) AnimalPool::Instance()->TryAddToAnimalPool(id);
     if (addToNewAnimals) {
         newAnimalQueue.push_back(armyID);
         SaveNewAnimalQueue();
@@ -118,6 +124,7 @@ int ArmyManager::AddToArmy(int id, int rank, bool addToNewAnimals, bool, bool) {
 void ArmyManager::RemoveFromArmy(int animalID, int armyID) {
     const int index = GetIndex(animalID, armyID);
     if (index < 0) return;
+    if (const auto group = MasterManager::BattleManager().GetFromCurrent(armyID)) group->GetNode().SetActive(false);
     // An entry left behind would be taken for a unit that the save has lost, and the unit given back.
     RemoveFromFormation(armyID);
 

@@ -1,10 +1,13 @@
 #include "army/army_manager.h"
 #include "army/catalogue/animals_container.h"
+#include "army/groups/unit_prefab_container.h"
 #include "army/inventory_manager.h"
 #include "army/levels/level_manager.h"
+#include "battle/battle_manager.h"
 #include "core/global.h"
 #include "core/master_manager.h"
 #include "core/save/extended_player_prefs.h"
+#include "economy/missions/mission_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
@@ -37,6 +40,25 @@ void AddPairs(const std::vector<UnitContainer>& units, std::vector<ArmyManager::
             break;
         }
     }
+}
+
+void TakeOffField(int armyID) {
+    BattleManager& battle = MasterManager::BattleManager();
+    const auto group = battle.GetFromCurrent(armyID);
+    if (!group) return Log::Info("Merge all merging animal with army id {} was not found on field.", armyID);
+    group->RemoveFromGrid(false);
+    battle.RemoveFromCurrentAnimals(group->GetAnimals(), true);
+}
+
+void UpgradeOnField(int armyID, int rank) {
+    const auto group = MasterManager::BattleManager().GetFromCurrent(armyID);
+    if (!group) return Log::Info("Merge all base animal with army id {} was not found on field.", armyID);
+    group->Upgrade(rank, false);
+    group->ShowMergePFX();
+    if (const UnitData* kind = MasterManager::AnimalsContainer().GetAnimalUnit(group->ID())) {
+        FlyoutManager::Instance()->ShowStarsFlyout(group->StarsPopupTransform(), rank, group->ID(), *kind);
+    }
+    MasterManager::ArmyManager().UpdateInFormation(armyID, rank);
 }
 
 }  // namespace
@@ -82,6 +104,7 @@ void ArmyManager::AnnounceMerge(int animalID, int newRank, bool fromMergeAll) {
         fmt::format("animal_merged:Level_{}:{}:{}:{}", levelIndex, kind, newRank, BoolText(fromMergeAll)));
     AnalyticsManager::SendAnalyticsEvent(
         "animalMerged", {{"animal", ToLowerAscii(kind)}, {"animalRank", newRank}, {"fromMergeAll", fromMergeAll}});
+    MasterManager::MissionManager().AddToMissionProgress(Missions::LevelUpAnimals, 1);
     RefreshMergeAllButton();
 
     if (HasMergedUpToThisAnimalBefore(animalID, newRank)) return;
@@ -131,6 +154,8 @@ int ArmyManager::MergePair(const MergeableAnimalsData& pair) {
     }
 
     const int rank = MergeAnimals(animalID, base.armyID, merging.armyID, true).unitRank;
+    if (merging.onField) TakeOffField(merging.armyID);
+    if (base.onField) UpgradeOnField(base.armyID, rank);
     return rank;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/master_manager.h"
 #include "core/save/save_manager.h"
+#include "economy/rewards/rewards_manager.h"
 #include "economy/store/screens/ui_mini_store.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -143,6 +144,7 @@ Routine InventoryManager::DelayedAddToLifetimeCurrency(int amount, Currency curr
 
 void InventoryManager::AddToChests(int amount, ChestTypes type) {
     if (amount == 0) return;
+    if (GetAmountOfChests(type) == 0) MasterManager::RewardsManager().StartNewChest(type);
     chests.at(ToInt(type)) = SaturatingAdd(GetAmountOfChests(type), amount);
     UpdateChestInSaveManager(type);
 }

@@ -3,6 +3,7 @@
 #include "core/manager.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
+#include "engine/widgets/alpha_group.h"
 #include "engine/scene/scenes.h"
 
 namespace {
@@ -19,7 +20,17 @@ void MainSceneLoader::OnFirstFrame() {
 
 Routine MainSceneLoader::ShowSplash() {
     co_await Seconds(splashWaitTime);
+    co_await FadeTo(1.0f);
+    if (splashCanvasGroup) splashCanvasGroup->alpha = 0.0f;
+    co_await FadeTo(0.0f);
     splashShown = true;
+}
+
+Routine MainSceneLoader::FadeTo(float alpha) {
+    while (fadeCanvasGroup && fadeCanvasGroup->alpha != alpha) {
+        fadeCanvasGroup->alpha = MoveTowards(fadeCanvasGroup->alpha, alpha, Time::Delta() * fadeSpeed);
+        co_await NextFrame();
+    }
 }
 
 Routine MainSceneLoader::LoadGameScene() {

@@ -1,6 +1,7 @@
 #include "core/master_manager.h"
 
 #include "army/inventory_manager.h"
+#include "battle/field/fight_area.h"
 #include "core/global.h"
 #include "core/save/save_manager.h"
 #include "engine/audio/audio.h"
@@ -133,5 +134,6 @@ bool MasterManager::MaySave() const { return State().instance == this && Initial
 
 void MasterManager::GrantPendingRewards() {
     if (!MaySave()) return;
-    inventoryManager->EndRound();
+    const Ref<FightArea> field = FightArea::Instance();
+    inventoryManager->EndRound(field ? field->CurrentLevel() : nullptr);
 }

@@ -1,8 +1,140 @@
+#include "app/scenes/game_scenes.h"
+#include "army/inventory_manager.h"
+#include "core/main_scene_loader.h"
+#include "core/manager.h"
+#include "core/save/save_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/base/assets.h"
+#include "engine/scene/scenes.h"
+#include "support/data_overlay.h"
 #include "support/game_test.h"
 
-TEST_F(GameTest, Boots) {
+using testing::HasSubstr;
+
+namespace {
+
+using StartUp = GameTest;
+
+// A service that is ready when the test says so.
+template <int which>
+class SlowService final : public ManagerBase<SlowService<which>> {
+public:
+    void Initialise() override {
+        this->SetInstance();
+        ++starts;
+    }
+    void Answer() { this->SetInitialised(); }
+
+    int starts = 0;
+};
+
+}  // namespace
+
+TEST_F(StartUp, ServicesStartInTurnAfterTheSplashAndHoldTheGameSceneBack) {
+    auto& scenes = World::Get<Scenes>();
+    scenes.Add({"Loading", [](Node&) {}});
+    scenes.Add({"Game", [](Node&) {}});
+    Node& services = Root().AddChild("Services");
+    services.KeepAcrossScenes();
+    auto& first = services.Add<SlowService<1>>();
+    auto& second = services.Add<SlowService<2>>();
+    Root().AddChild("Loader").Add<MainSceneLoader>().managers = {first, nullptr, second};
+
+    RunFor(2.9);
+    EXPECT_EQ(first.starts, 0);
+    RunFor(2);
+    EXPECT_EQ(first.starts, 1);
+    EXPECT_EQ(second.starts, 0);
+
+    first.Answer();
+    RunFor(1);
+    EXPECT_EQ(Logged("Manager at index: 1 is null"), 1);
+    EXPECT_EQ(second.starts, 1);
+    EXPECT_NE(scenes.ActiveName(), "Game");
+
+    second.Answer();
+    Frames(3);
+    EXPECT_EQ(scenes.ActiveName(), "Game");
+}
+
+TEST_F(StartUp, AServiceThatIsAskedForEarlyStartsItself) {
+    EXPECT_FALSE(SlowService<1>::Instance());
+    EXPECT_EQ(Logged("does not exist in the scene"), 1);
+
+    auto& service = Root().AddChild("Service").Add<SlowService<1>>();
+    EXPECT_FALSE(SlowService<1>::HasInstance());
+    EXPECT_FALSE(SlowService<1>::Initialised());
+    service.Answer();
+    EXPECT_TRUE(SlowService<1>::Initialised());
+    EXPECT_EQ(service.starts, 1);
+    EXPECT_EQ(Logged("too early"), 1);
+}
+
+TEST_F(StartUp, TheShippedGameStartsWithoutAskingForAServiceEarly) {
     Boot();
-    EXPECT_EQ(Logged("Exception"), 0);
+    EXPECT_EQ(Logged("You are trying to call upon"), 0);
+    EXPECT_EQ(Logged("Loading the manager: "), 6);
+}
+
+TEST_F(StartUp, TheSwitchesStartOnAndSurviveARestart) {
+    Boot();
+    EXPECT_TRUE(MasterManager::CanPlayAudio() && MasterManager::CanPlayMusic() && MasterManager::CanPlayHaptics());
+    MasterManager::ToggleMusic();
     Restart();
-    EXPECT_EQ(ReadSave()["ArmyInventory"], "2:0:1");
+    EXPECT_EQ(ReadSave()["MusicEnabled"], 0);
+    EXPECT_EQ(ReadSave()["SoundEnabled"], 1);
+    EXPECT_FALSE(Audio::IsBusOn(AudioBus::Music));
+    EXPECT_TRUE(Audio::IsBusOn(AudioBus::Effects));
+}
+
+TEST_F(StartUp, QuittingSavesTheRewardsThatWereStillPending) {
+    Boot({{"Coins", 10}});
+    MasterManager::InventoryManager().AddToRewardsThisRound(90, Currency::Coins, false);
+    Quit();
+    EXPECT_EQ(ReadSave()["Coins"], 100);
+}
+
+TEST_F(StartUp, LosingFocusSavesAndAForcedQuitDoesNot) {
+    Boot();
+    MasterManager::SaveManager().SetInt(SavedInts::Food, 1);
+    world->SetFocused(false);
+    EXPECT_EQ(ReadSave()["Food"], 1);
+
+    MasterManager::SaveManager().SetInt(SavedInts::Food, 2, true);
+    MasterManager::Quit(true);
+    Quit();
+    EXPECT_EQ(ReadSave()["Food"], 1);
+}
+
+TEST_F(StartUp, RestartingRunsBothScenesAgain) {
+    Boot({{"Coins", 10}});
+    MasterManager::InventoryManager().AddToRewardsThisRound(5, Currency::Coins, false);
+    MasterManager::RestartGame();
+    Frames(2);
+    EXPECT_FALSE(MasterManager::Initialized());
+    ASSERT_TRUE(RunUntil(MasterManager::Initialized));
+    EXPECT_EQ(MasterManager::InventoryManager().GetAmountOfCurrency(Currency::Coins), 15);
+    EXPECT_EQ(Root().FindAllBelow<Manager>(Search::IncludeHidden).size(), 6);
+}
+
+TEST_F(StartUp, BrokenTunablesStopTheGameAndLeaveTheSaveAlone) {
+    const std::string table = Assets::ReadText("CSVs/Variables.tsv");
+    const struct {
+        std::string text, message;
+    } cases[] = {
+        {table + "StunTimes\t1\n", "Duplicate Entry found for variable StunTimes"},
+        {table + "Luck\t\n", "No value found for variable Luck"},
+        {table + "Luck\t1,,2\n", "not a number in variable Luck"},
+        {"", "There is no variable StunTimes"},
+    };
+    const DataOverlay data;
+    WriteSave({{"Coins", 250}});
+    const auto save = ReadFile(home / "preferences.json");
+    for (const auto& c : cases) {
+        data.Write("CSVs/Variables.tsv", c.text);
+        EXPECT_FALSE(TryBoot());
+        EXPECT_THAT(world->Failure().value_or(""), HasSubstr(c.message));
+        Quit();
+        EXPECT_EQ(ReadFile(home / "preferences.json"), save);
+    }
 }

@@ -10,6 +10,7 @@
 #include "services/remote/ab_testing_manager.h"
 #include "services/remote/aws_manager.h"
 #include "services/remote/remote_settings_manager.h"
+#include "screens/menu/loading_screen_layout.h"
 #include "ui/localisation/loc_manager.h"
 
 namespace {
@@ -33,6 +34,7 @@ void BuildLoadingScene(Node& root) {
 
     Node& services = AddServicesNode(root);
     auto& loader = root.AddChild("Loader").Add<MainSceneLoader>();
+    BuildLoadingScreen(root, loader);
     services.Add<RateMe>();
     services.Add<LocalNotificationManager>();
     loader.managers = {services.Add<AnalyticsManager>(), services.Add<AdManager>(), services.Add<ABTestingManager>(),

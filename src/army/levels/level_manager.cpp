@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "army/areas/area_manager.h"
+#include "army/groups/animal_pool.h"
 #include "core/global.h"
 #include "core/master_manager.h"
 #include "core/save/save_manager.h"
@@ -123,6 +124,7 @@ void LevelManager::StepIntoNextContainer() {
         future.push_back(LoadCampaignContainer(pastWindow));
     }
     if (Count(history) + Count(future) > maxiumLevelStorage) history.erase(history.begin());
+    AnimalPool::Instance()->UpdateForNewContainer();
 }
 
 void LevelManager::SetCurrentLevelIndex(int index) {
@@ -136,6 +138,9 @@ void LevelManager::SetCurrentLevelIndex(int index) {
 void LevelManager::SetCurrentLevel(int index) {
     SetCurrentLevelIndex(index);
     if (levelIndex != index) return;
+    AnimalPool::Instance()->UpdateForNewContainer();
+    AnimalPool::Instance()->TriggerCull();
+    MasterManager::AreaManager().SetupArea(PanelID::MainMenu, true);
     MasterManager::UIManager().stageSelect->ResetInfo();
 }
 

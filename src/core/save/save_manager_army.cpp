@@ -7,6 +7,7 @@
 #include "core/master_manager.h"
 #include "core/save/extended_player_prefs.h"
 #include "core/save/save_manager.h"
+#include "economy/rewards/rewards_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "services/analytics/analytics_manager.h"
@@ -26,6 +27,7 @@ bool KindExists(int id) { return MasterManager::AnimalsContainer().GetAnimalUnit
 
 void QueueCompensation(std::string_view what) {
     Log::Info("[SaveManager] Enqueing Error Compensation from borked {}", what);
+    RewardsManager::QueueErrorCompensation(false);
 }
 
 // Tells of a validation of "army" or "formation", given the list of what it repaired.

@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include "core/save/save_manager.h"
+#include "economy/missions/missions_stats.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -23,6 +24,7 @@ std::optional<Mission> ParseMission(std::string_view record) {
         mission.animal = ParseEnum<Animals>(fields[missionFields]).value_or(Animals{});
     }
 
+    mission.goal = MissionsStats::Get(mission.missionID).goals.at(ToInt(mission.difficulty));
     mission.notified = mission.Complete();
     return mission;
 }

@@ -1,0 +1,55 @@
+#include "army/inventory_manager.h"
+#include "core/save/save_manager.h"
+#include "support/game_test.h"
+
+using Wallet = GameTest;
+
+TEST_F(Wallet, NeverSpendsMoreThanItHoldsNorOverflows) {
+    Boot({{"Coins", 50}, {"Gems", INT_MAX - 1}});
+    InventoryManager& wallet = MasterManager::InventoryManager();
+    EXPECT_FALSE(wallet.RemoveFromCurrencies(51, Currency::Coins));
+    EXPECT_TRUE(wallet.RemoveFromCurrencies(50, Currency::Coins));
+    wallet.AddToCurrencies(10, Currency::Gems);
+    Quit();
+    EXPECT_EQ(ReadSave()["Coins"], 0);
+    EXPECT_EQ(ReadSave()["Gems"], INT_MAX);
+}
+
+TEST_F(Wallet, ARoundPaysOnceAndIsBookedToItsKindOfLevel) {
+    const struct {
+        Level level;
+        std::string placement;
+    } cases[] = {
+        {{}, "campaignLevel"},
+        {{.hasBoss = true}, "bossBattle"},
+        {{.challengeLevel = ChallengeLevel::ForestFrenzy, .hasBoss = true}, "challengeLevel"},
+    };
+    for (const auto& c : cases) {
+        Boot(Json::object());
+        InventoryManager& wallet = MasterManager::InventoryManager();
+        wallet.AddToRewardsThisRound(120, Currency::Coins, true);
+        wallet.AddToRewardsThisRound(2, Currency::Gems, true);
+        wallet.TripleRewardsThisRound();
+        wallet.EndRound(std::make_shared<Level>(c.level));
+        wallet.EndRound();
+        Quit();
+        EXPECT_EQ(ReadSave()["Coins"], 360);
+        EXPECT_EQ(ReadSave()["Gems"], 2);
+        EXPECT_EQ(ReadSave()["LifetimeCoinsEarned_" + c.placement], 360);
+    }
+}
+
+TEST_F(Wallet, OnlyTheFirstChestStartsTheTimer) {
+    Boot();
+    InventoryManager& wallet = MasterManager::InventoryManager();
+    wallet.AddToChests(1, ChestTypes::EpicChest);
+    const DateTime opens = MasterManager::SaveManager().GetDate(SavedStrings::EpicChestEndTime);
+    EXPECT_GT(opens, clock.LocalNow());
+    RunFor(2);
+    wallet.AddToChests(2, ChestTypes::EpicChest);
+    EXPECT_EQ(MasterManager::SaveManager().GetDate(SavedStrings::EpicChestEndTime), opens);
+    EXPECT_FALSE(wallet.RemoveFromChests(4, ChestTypes::EpicChest));
+    EXPECT_TRUE(wallet.RemoveFromChests(1, ChestTypes::EpicChest));
+    Restart();
+    EXPECT_EQ(MasterManager::InventoryManager().GetAmountOfChests(ChestTypes::EpicChest), 2);
+}

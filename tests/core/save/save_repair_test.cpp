@@ -1,0 +1,67 @@
+#include "army/army_manager.h"
+#include "core/save/save_manager.h"
+#include "support/game_test.h"
+
+using SaveRepair = GameTest;
+
+TEST_F(SaveRepair, MendsTheArmyAndTheFormationOnceAndForAll) {
+    const struct {
+        std::string_view why, army, formation, mendedArmy, mendedFormation;
+        bool compensated = true;
+    } cases[] = {
+        {"nothing wrong", "3:0:2_7:-1:-1", "3:0:2:1,0:1,1", "3:0:2_7:-1:-1", "3:0:2:1,0:1,1", false},
+        {"ranks out of range", "5:0:11_5:1:x", "", "5:0:10_5:1:1", ""},
+        {"two units with one id", "2:4:3_2:4:1", "", "2:0:3_2:4:1", ""},
+        {"an unknown kind", "99:0:1_2:1:1", "99:0:1:0,0:0,0", "2:1:1", ""},
+        {"records cut short", "2:0:1_4:1", "2:0:1:0:0-2:0:1:0,0:1,1-", "2:0:1", "2:0:1:0,0:1,1", false},
+        {"no army left", "corrupt", "", "2:0:1", "2:0:1:0,0:1,0", false},
+        {"a minus sign", "3:0:2", "3:-1:2:1,0:1,1", "3:0:2", ""},
+        {"a unit placed twice", "2:0:1", "2:0:1:0,0:0,0-2:0:1:0,0:1,0", "2:0:1_2:1:1", "2:0:1:0,0:0,0"},
+        {"the id of a unit given back is that of the next lost one", "2:0:1", "4:7:3:0,0:0,0-5:1:2:0,0:1,0",
+         "2:0:1_4:1:3_5:2:2", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Boot({{"ArmyInventory", c.army}, {"CurrentFormation", c.formation}});
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            EXPECT_EQ(ReadSave()["ArmyInventory"], c.mendedArmy);
+            EXPECT_EQ(ReadSave()["CurrentFormation"], c.mendedFormation);
+        }
+        EXPECT_EQ(ReadSave().value("AwaitingErrorCompensation", 0) == 1, c.compensated);
+    }
+}
+
+TEST_F(SaveRepair, APowerCutAfterARepairGivesNoSecondUnit) {
+    Boot({{"ArmyInventory", "2:0:1"}, {"CurrentFormation", "4:7:3:0,0:0,0"}});
+    NewWorld();
+    Boot();
+    EXPECT_EQ(MasterManager::ArmyManager().ArmySize(), 2);
+}
+
+TEST_F(SaveRepair, ARejectedEntryLeavesTheLiveFormation) {
+    Boot({{"ArmyInventory", "2:0:1"}, {"CurrentFormation", "2:0:1:0,0:0,0"}});
+    ArmyManager& army = MasterManager::ArmyManager();
+    army.AddToFormation({.unitID = 2, .armyID = 0, .unitRank = 1});
+    army.UpdateInFormation(0, 1);
+    EXPECT_EQ(army.CurrentFormation().size(), 1);
+    EXPECT_EQ(army.ArmySize(), 2);
+}
+
+TEST_F(SaveRepair, ListsSkipWhatTheyCannotRead) {
+    Boot({{"ArmyInventory", "2:5:1_2:9:1"}, {"NewAnimalQueue", "5,x,,9"}});
+    EXPECT_EQ(MasterManager::ArmyManager().GetNewAnimalQueue(), (std::vector{5, 9}));
+
+    SaveManager& save = MasterManager::SaveManager();
+    save.SetString(SavedStrings::UnlockQueue, "4--6");
+    EXPECT_EQ(save.LoadAnimalsArray(SavedStrings::UnlockQueue), (std::vector{4, 0, 6}));
+
+    save.SetString(SavedStrings::DailyMissions,
+                   "BattleVictories:Hard:2:true-OpenChests:Easy-KillSpecificAnimals:Easy:0:False-"
+                   "KillSpecificAnimals:Medium:x:False:Trex");
+    const auto missions = save.LoadDailyMissions();
+    EXPECT_GT(missions.at(0).goal, 0);
+    save.SaveDailyMissions(missions);
+    EXPECT_EQ(save.GetString(SavedStrings::DailyMissions),
+              "BattleVictories:Hard:2:True-KillSpecificAnimals:Medium:0:False:Trex");
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/event.h"
+#include "engine/base/random_generator.h"
+#include "playtest/arena.h"
+
+// Fights battle after battle on the same pools, and notes every one that does not end or goes wrong on the way.
+class BattleSoak {
+public:
+    explicit BattleSoak(Action runFrame) : runFrame(std::move(runFrame)) {}
+
+    // One group against another, at a rank where both have their specials.
+    void FightPairing(Animals player, Animals enemy);
+    // Two armies that the seed chooses, on a level of the campaign. Some are led by a boss.
+    void FightMixed(int seed);
+
+    const std::vector<std::string>& Faults() const { return faults; }
+    const std::vector<float>& Durations() const { return durations; }  // Seconds, battle by battle.
+
+private:
+    void Fight(std::string_view name);
+
+    Action runFrame;
+    Arena arena;
+    std::vector<std::string> faults;
+    std::vector<float> durations;
+};

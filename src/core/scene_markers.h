@@ -16,3 +16,7 @@ class DisableInFinal final : public Component {
 
 // The node where a developer's frame counter goes.
 class Framerate final : public Component {};
+
+// Two places in the registry whose work is done elsewhere: by the screens, and by the store manager.
+class MenuManager final : public Component {};
+class IAPManager final : public Component {};

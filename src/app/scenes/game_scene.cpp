@@ -1,26 +1,27 @@
 #include "app/scenes/game_scenes.h"
+#include "army/areas/area_manager.h"
 #include "army/army_manager.h"
 #include "army/catalogue/animals_container.h"
+#include "army/groups/animal_pool.h"
+#include "army/groups/food_pool.h"
 #include "army/inventory_manager.h"
 #include "army/levels/challenges_container.h"
 #include "army/levels/level_manager.h"
-#include "core/master_manager.h"
-#include "ui/input/input_manager.h"
-#include "engine/base/data.h"
-#include "battle/projectiles/projectile_pool.h"
-#include "battle/effects/fx_master.h"
 #include "battle/battle_manager.h"
-#include "army/groups/food_pool.h"
-#include "army/groups/animal_pool.h"
-#include "army/areas/area_manager.h"
+#include "battle/effects/fx_master.h"
+#include "battle/projectiles/projectile_pool.h"
+#include "core/master_manager.h"
 #include "core/save/save_manager.h"
-#include "engine/scene/node.h"
-#include "ui/guidance/ftue_manager.h"
+#include "core/scene_markers.h"
 #include "economy/missions/mission_manager.h"
 #include "economy/rewards/rewards_manager.h"
 #include "economy/store/store_info.h"
+#include "engine/base/data.h"
+#include "engine/scene/node.h"
 #include "services/adverts/ad_manager.h"
 #include "services/device/leaderboard_achievement_manager.h"
+#include "ui/guidance/ftue_manager.h"
+#include "ui/input/input_manager.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -38,6 +39,8 @@ MasterManager& BuildManagers(Node& node) {
     master.storeInfo = node.Add<StoreInfo>();
     master.adManager = World::Current().Root().FindBelow<AdManager>();
     master.leaderboardAchievementManager = node.Add<LeaderboardAchievementManager>();
+    master.menuManager = node.Add<MenuManager>();
+    master.iapManager = node.Add<IAPManager>();
     master.uiManager = node.Add<UIManager>();
     master.ftueManager = node.Add<FTUEManager>();
     master.inputManager = node.Add<InputManager>();

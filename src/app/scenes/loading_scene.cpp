@@ -4,13 +4,13 @@
 #include "core/scene_markers.h"
 #include "core/variables.h"
 #include "economy/rating/rate_me.h"
+#include "screens/menu/loading_screen_layout.h"
 #include "services/adverts/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/device/local_notification_manager.h"
 #include "services/remote/ab_testing_manager.h"
 #include "services/remote/aws_manager.h"
 #include "services/remote/remote_settings_manager.h"
-#include "screens/menu/loading_screen_layout.h"
 #include "ui/localisation/loc_manager.h"
 
 namespace {
@@ -35,8 +35,15 @@ void BuildLoadingScene(Node& root) {
     Node& services = AddServicesNode(root);
     auto& loader = root.AddChild("Loader").Add<MainSceneLoader>();
     BuildLoadingScreen(root, loader);
-    services.Add<RateMe>();
+    // Adverts and test groups need the analytics' user id, and the level data needs a test group.
+    loader.managers = {
+        services.AddChild("AnalyticsManager").Add<AnalyticsManager>(),
+        services.AddChild("AdManager").Add<AdManager>(),
+        services.AddChild("ABTestingManager").Add<ABTestingManager>(),
+        services.AddChild("AwsManager").Add<AwsManager>(),
+        services.AddChild("LocManager").Add<LocManager>(),
+        services.AddChild("RemoteSettingsManager").Add<RemoteSettingsManager>(),
+    };
+    services.FindChild("AdManager")->Add<RateMe>();
     services.Add<LocalNotificationManager>();
-    loader.managers = {services.Add<AnalyticsManager>(), services.Add<AdManager>(), services.Add<ABTestingManager>(),
- services.Add<AwsManager>(), services.Add<LocManager>(), services.Add<RemoteSettingsManager>()};
 }

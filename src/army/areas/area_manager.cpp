@@ -87,13 +87,23 @@ void AreaManager::RefreshArea() {
     if (eraChanges && shownArea) Audio::Stop(CurrentEnvironmentArea()->ambienceName);
     shownArea = currentArea;
 
-    fightEnvironment.Load(fightAreaFolder, currentLevelPrefabInfo.levelName);
+    LoadFightArea(fightAreaFolder, currentLevelPrefabInfo.levelName);
     menuEnvironment.Load(menuAreaFolder, currentLevelPrefabInfo.menuName);
     environmentAreaContainers.at(ToInt(currentArea)).Init(menuEnvironment.Loaded());
     TogglePostProcessLayers(fightEnvironment.HasPostProcessing() || menuEnvironment.HasPostProcessing());
 
     if (currentMenuArea == MenuAreas::Menu) ActivateDiorama();
     if (eraChanges) Audio::Play(CurrentEnvironmentArea()->ambienceName);
+}
+
+void AreaManager::LoadFightArea(std::string_view folder, const std::string& name) {
+    fightEnvironment.Load(folder, name);
+    if (gridReach) FitBattlefield(*gridReach);
+}
+
+void AreaManager::FitBattlefield(Vec2 reach) {
+    gridReach = reach;
+    if (fightEnvironment.Loaded()) fightEnvironment.Loaded()->FitAround(reach);
 }
 
 void AreaManager::SetupOverrideArea() {
@@ -141,7 +151,7 @@ void AreaManager::GoToBattlefield() {
 void AreaManager::SwitchToChallengeArea(const std::string& environmentName) {
     menuEnvironment.SetActive(false);
     if (shownArea) Audio::Stop(CurrentEnvironmentArea()->ambienceName);
-    fightEnvironment.Load(challengeAreaFolder, environmentName);
+    LoadFightArea(challengeAreaFolder, environmentName);
 }
 
 void AreaManager::ReturnFromChallengeArea() { menuEnvironment.SetActive(true); }

@@ -68,10 +68,13 @@ public:
 
     void TogglePostProcessLayers(bool active);
     void UpdateGroundTextureOffset(Vec2 gridSize);
+    // How far the grids extend from the origin, in x and z: this battlefield and the next ones are fitted round that.
+    void FitBattlefield(Vec2 reach);
     void SetupOverrideArea();
 
 private:
     void ChooseEnvironment();
+    void LoadFightArea(std::string_view folder, const std::string& name);
     void ActivateDiorama() const;
 
     std::vector<EnvironmentAreaContainer> environmentAreaContainers;  // By Areas.
@@ -84,6 +87,7 @@ private:
     std::optional<Areas> shownArea;
     LevelPrefabInfo currentLevelPrefabInfo;
     MenuAreas currentMenuArea = MenuAreas::Menu;
+    std::optional<Vec2> gridReach;
     PanelID postTransPanel{};
     bool postProcessingActive = true;
     bool usingOverride = false;

@@ -18,6 +18,10 @@ public:
     // Lines the ground's chequer up with grids of even and of odd size.
     void SetGroundMatEven(bool xEven, bool yEven);
 
+    // A battlefield shrinks to frame small grids, or its props would all be out of sight. `reach` is how far the grids
+    // extend from the origin, in x and z.
+    void FitAround(Vec2 reach);
+
 private:
     Ref<ModelRenderer> groundRenderer;
     bool hasPostProcessing = false;

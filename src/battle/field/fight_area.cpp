@@ -25,6 +25,11 @@ float HalfDepth(const GridManager& grid) {
     return std::abs(grid.GetNode().Position().z - grid.GetFrontMostTilePosition().z);
 }
 
+// From the origin to the grid's far corner, in x and z.
+Vec2 ReachOf(const GridManager& grid) {
+    return Vec2(grid.GridSize()) * (Global::gridSpacing / 2) + Vec2(0.0f, std::abs(grid.GetNode().Position().z));
+}
+
 void Resize(GridManager& grid, Vec2i size) {
     grid.GetNode().SetActive(true);
     grid.EmptyTiles();
@@ -69,6 +74,7 @@ void FightArea::LayOutGrids() {
     Resize(*enemyGrid, currentLevel->levelGridSize);
     UpdateGridPositions(IsChallengeLevel() ? currentLevel->gridDistanceFromPlayer : distanceBetweenGrids);
     MasterManager::AreaManager().UpdateGroundTextureOffset(currentLevel->levelGridSize);
+    MasterManager::AreaManager().FitBattlefield(glm::max(ReachOf(*playerGrid), ReachOf(*enemyGrid)));
 }
 
 void FightArea::UpdateGridPositions(float distance) {
@@ -103,7 +109,7 @@ void FightArea::PlaceEnemies() {
 
 // The top view shows the player's grid and the enemy's front; the side view shows all of the enemy as well.
 void FightArea::FrameCamera() const {
-    constexpr float margin = 0.35f;
+    constexpr float margin = 0.6f;
     constexpr float headroomPerRadius = 3.0f;
 
     const Vec3 centre = playerGrid->GetNode().Position();
@@ -160,8 +166,12 @@ void FightArea::PlaceAnimalOnPlayerGrid(UnitPrefabContainer& group, Vec2i anchor
 
 void FightArea::ClearPlayerGrid() { playerGrid->RemoveAllButOneAnimalsFromGrid(); }
 
-bool FightArea::AnimalCanMerge(int animalID, int animalRank) const { return playerGrid->AnimalHasMerges(animalID, animalRank); }
+bool FightArea::AnimalCanMerge(int animalID, int animalRank) const {
+    return playerGrid->AnimalHasMerges(animalID, animalRank);
+}
 
-void FightArea::PreviewMerges(int animalID, int armyID, int animalRank) { playerGrid->HighlightMerges(animalID, armyID, animalRank); }
+void FightArea::PreviewMerges(int animalID, int armyID, int animalRank) {
+    playerGrid->HighlightMerges(animalID, armyID, animalRank);
+}
 
 void FightArea::StopPreviewingMerges() { playerGrid->RemoveMergeHighlights(); }

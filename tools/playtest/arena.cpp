@@ -24,6 +24,7 @@ Arena::Arena() {
     AreaManager& areas = MasterManager::AreaManager();
     areas.SwitchArea(areas.CurrentMenuArea(), MenuAreas::GameArea);
     FightArea::Instance()->SetUpFightArea();
+    areas.FitBattlefield({widestRow / 2.0f, frontLine + deepestArmy});
     Clear();
 }
 
@@ -32,13 +33,15 @@ void Arena::Clear(bool campaignLevel) {
     MasterManager::BattleManager().EraseArmies();
     AnimalPool::Instance()->DisableAll();
     ProjectilePool::Instance()->DisableAll();
-    FightArea::Instance()->SetCurrentLevel(campaignLevel ? MasterManager::LevelManager().GetCurrentCampaignLevel()
-                                                         : std::make_shared<Level>(Level{.challengeLevel = ChallengeLevel::ForestFrenzy}));
+    FightArea::Instance()->SetCurrentLevel(
+        campaignLevel ? MasterManager::LevelManager().GetCurrentCampaignLevel()
+                      : std::make_shared<Level>(Level{.challengeLevel = ChallengeLevel::ForestFrenzy}));
 }
 
 UnitPrefabContainer& Arena::Add(Animals kind, bool isPlayer, const Placement& at) {
     AnimalPool& pool = *AnimalPool::Instance();
-    UnitPrefabContainer& group = *(at.boss ? pool.GetBossFromPool(ToInt(kind)) : pool.GetAnimalFromPool(ToInt(kind), at.rank));
+    UnitPrefabContainer& group =
+        *(at.boss ? pool.GetBossFromPool(ToInt(kind)) : pool.GetAnimalFromPool(ToInt(kind), at.rank));
     group.GetNode().SetActive(true);
     group.GetNode().SetRotation(FromYaw(isPlayer ? 0.0f : 180.0f));
     group.Reset(isPlayer, at.rank);
@@ -72,9 +75,11 @@ std::optional<std::string> Arena::FindFault() {
             const Vec3 at = body->Position();
             // A standing boss is itself no walkable ground, so the search reaches past a body of that size.
             constexpr float largestRadius = 2.0f;
-            const bool sound = std::isfinite(at.x + at.z + body->Health() + body->GetNode().Forward().x) && std::abs(at.y) < 0.1f;
+            const bool sound =
+                std::isfinite(at.x + at.z + body->Health() + body->GetNode().Forward().x) && std::abs(at.y) < 0.1f;
             if (sound && Navigation::NearestWalkable(at, largestRadius)) continue;
-            return fmt::format("a {} with {} health is at {}, {}, {}", body->Kind().animal, body->Health(), at.x, at.y, at.z);
+            return fmt::format("a {} with {} health is at {}, {}, {}", body->Kind().animal, body->Health(), at.x, at.y,
+                               at.z);
         }
     }
     return std::nullopt;

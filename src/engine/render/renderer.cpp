@@ -57,6 +57,19 @@ Picture Renderer::Capture() {
     return device->Get<ScreenPicture>().target.value().Read();
 }
 
+Picture Renderer::Capture(Camera& camera, Vec2i size) {
+    const auto film = std::make_shared<RenderTexture>(size);
+    const auto usualTarget = std::exchange(camera.target, film);
+    try {
+        Capture();
+    } catch (...) {
+        camera.target = usualTarget;
+        throw;
+    }
+    camera.target = usualTarget;
+    return device->TargetOf(*film).Read();
+}
+
 void Renderer::DrawFrame() {
     if (!device) device = std::make_unique<gl::Device>();
     device->BeginFrame();

@@ -6,6 +6,8 @@
 #include "engine/render/draw_stats.h"
 #include "engine/render/picture.h"
 
+class Camera;
+
 namespace gl {
 class Device;
 }
@@ -28,6 +30,8 @@ public:
     void DrawToWindow(Vec2i windowSize);
     // Draws the screen now, with or without a window.
     Picture Capture();
+    // What an enabled camera sees, at any size and without the widgets.
+    Picture Capture(Camera& camera, Vec2i size);
 
     DrawStats LastFrame() const;
 

@@ -1,0 +1,108 @@
+#include "core/main_scene_loader.h"
+#include "core/manager.h"
+#include "app/scenes/game_scenes.h"
+#include "economy/offerwall/offerwall_manager.h"
+#include "engine/base/assets.h"
+#include "platform/store/store_product.h"
+#include "services/analytics/analytics_manager.h"
+#include "support/services_test.h"
+
+namespace {
+
+using Analytics = ServicesTest;
+using testing::ElementsAre;
+
+TEST_F(Analytics, OfflineAllSixServicesAreReadyWithinASecondOfTheSplash) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Logged("Loading the manager") > 0; }));
+    const auto managers = Root().FindBelow<MainSceneLoader>()->managers;
+    ASSERT_EQ(managers.size(), 6U);
+
+    EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(managers, [](const auto& m) { return m->HasInitialised(); }); }, 1));
+    EXPECT_EQ(Logged("with error No server is set"), 1);
+    EXPECT_EQ(Logged("too early"), 0);
+    EXPECT_TRUE(RunUntil([] { return OfferwallManager::HasValidAd(); }, 1));
+}
+
+TEST_F(Analytics, OnlyTheEventServiceIsLimitedByCountry) {
+    const struct { const char *country, *list; bool sent; } cases[] = {
+        {"us", "AU,US", true}, {"DE", "AU,US", false}, {"DE", " at , de ", true}, {"US", "", false}, {"", "US,", false},
+    };
+    for (const auto& c : cases) {
+        Start(Json::object(), {{"device", {{"country", c.country}}}, {"remote", {{"SendDeltaInclusionList", c.list}}}});
+        AnalyticsManager::SendAnalyticsEvent("probe");
+        AnalyticsManager::SendDesignEvent("design:probe");
+        EXPECT_EQ(SentEvents("probe").size(), c.sent ? 1U : 0U) << c.country << " in " << c.list;
+        EXPECT_EQ(SentEvents("design:probe").size(), 1U);
+    }
+}
+
+TEST_F(Analytics, ATransactionCarriesTheDefaultsThenItsOwnParametersThenItsGoods) {
+    Start({{"Coins", 250}, {"CardsBought", 4}});
+    AnalyticsManager::AddToTotalCardsBought();
+    AnalyticsManager::SendAnalyticsEvent(
+        "trade", "TRADE",
+        TransactionItems().Units("Trex", 2).Add("a", "Currency:GRIND").Add("b", "Coins:GRIND:5").Add("c", "Animal:Animal:x").Add("d", "9:X:1"),
+        TransactionItems().Coins(150).Add("cash", "RealMoney:USD:4.99"), {{"own", ChestTypes::EpicChest}});
+
+    const Json event = SentEvents("trade").at(0);
+    std::vector<std::string> names;
+    for (const auto& item : event.items()) names.push_back(item.key());
+    EXPECT_THAT(names, ElementsAre("currentCampaignLevel", "animalsOwned", "totalCoins", "totalGems", "currentBasicChests",
+                                   "currentEpicChests", "basicChestsOpened", "epicChestsOpened", "animalsUnlocked",
+                                   "totalCardsBought", "isSpender", "rewardedAdsWatched", "lifetimeCoins", "lifetimeGems",
+                                   "deviceLocale", "transactionType", "own", "productsReceived", "productsSpent"));
+    EXPECT_EQ(event["totalCoins"], 250);
+    EXPECT_EQ(event["totalCardsBought"], 5);
+    EXPECT_EQ(event["own"], "EpicChest");
+    EXPECT_EQ(event["productsReceived"].dump(), R"({"items":[{"name":"trex","type":"Animal","amount":2}]})");
+    EXPECT_EQ(event["productsSpent"]["virtualCurrencies"][0]["amount"], 150);
+    EXPECT_EQ(event["productsSpent"]["realCurrency"]["amount"], 499);
+    EXPECT_EQ(Logged("invalid format of reward product"), 3);
+}
+
+TEST_F(Analytics, EventsWithDefaultsAreDroppedUntilTheGameHasStarted) {
+    Start();
+    MasterManager::SetInitialized(false);
+    AnalyticsManager::SendAnalyticsEvent("withDefaults", {});
+    AnalyticsManager::SendAnalyticsEvent("bare", false);
+    EXPECT_THAT(SentEvents("withDefaults"), testing::IsEmpty());
+    EXPECT_THAT(SentEvents("bare"), ElementsAre(Json::object()));
+}
+
+TEST_F(Analytics, OnlyListedLevelsAreReportedAndTabletsOnlyOnce) {
+    Start(Json::object(), {{"device", {{"screenWidth", 1536}, {"screenHeight", 2048}, {"dpi", 264}}}});
+    ASSERT_TRUE(RunUntil(AnalyticsManager::ThirdAnalyticsInitialised));
+    AnalyticsManager::SendLevelCompleteEvent(4);
+    AnalyticsManager::SendLevelCompleteEvent(5);
+    Quit();
+
+    EXPECT_EQ(SentEvents("LevelComplete_5").size(), 1U);
+    EXPECT_THAT(SentEvents("LevelComplete_4"), testing::IsEmpty());
+    EXPECT_THAT(SentEvents("LevelCompleteNoTablet_5"), testing::IsEmpty());
+    EXPECT_EQ(SentEvents("event").at(0)["token"], "level5");
+}
+
+TEST_F(Analytics, RevenueIsReportedOnceAndNoReceiptIsLogged) {
+    Start();
+    StoreProduct product{.id = "gems", .priceInMillionths = 4'999'000};
+    for (const char* broken : {"SECRET", R"({"Store":"SECRET"})", R"({"Payload":"{\"json\":\"SECRET\"}"})", R"({"Payload":4})"}) {
+        product.receipt = broken;
+        AnalyticsManager::ReportPurchaseRevenue(product);
+    }
+    EXPECT_EQ(Logged("Could not validate purchase"), 4);
+
+    product.receipt = R"({"Payload":"{\"json\":\"data\",\"signature\":\"SECRET\"}"})";
+    AnalyticsManager::ReportPurchaseRevenue(product);
+    NewWorld();
+    Boot();
+    AnalyticsManager::ReportPurchaseRevenue(product);
+
+    ASSERT_EQ(SentEvents("business").size(), 1U);
+    EXPECT_EQ(SentEvents("business")[0]["amount"], 499);
+    EXPECT_EQ(SentEvents("business")[0]["currency"], "USD");
+    EXPECT_EQ(Logged("SECRET"), 0);
+    EXPECT_THAT(*ReadFile(home / "services.jsonl"), testing::Not(testing::HasSubstr("SECRET")));
+}
+
+}  // namespace

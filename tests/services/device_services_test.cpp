@@ -1,0 +1,85 @@
+#include "army/inventory_manager.h"
+#include "engine/render/camera.h"
+#include "platform/settings.h"
+#include "services/adverts/ad_manager.h"
+#include "services/device/haptics.h"
+#include "services/device/local_notification_manager.h"
+#include "services/device/share_screen_button.h"
+#include "services/device/share_screen_set.h"
+#include "support/loopback_server.h"
+#include "support/services_test.h"
+#include "ui/popups/popup.h"
+#include "ui/popups/popup_manager.h"
+#include "engine/widgets/button.h"
+
+namespace {
+
+using DeviceServices = ServicesTest;
+
+TEST_F(DeviceServices, GoingToTheBackgroundSchedulesTheNearestChestAndOneMore) {
+    Start({{"BasicChests", 1}, {"BasicChestEndTime", "2030-01-01T12:00"}, {"EpicChests", 1}, {"EpicChestEndTime", "2030-01-01T11:00"}});
+    world->SetPaused(true);
+
+    const auto reminders = SentEvents("schedule");
+    ASSERT_EQ(reminders.size(), 2U);
+    EXPECT_NEAR(reminders[0]["delaySeconds"].get<int>(), 3600, 10);
+    EXPECT_EQ(reminders[1]["delaySeconds"], 24 * 3600);
+    EXPECT_THAT(reminders[1]["message"].get<std::string>(), testing::Not(testing::HasSubstr("[")));
+
+    const std::size_t cancellations = SentEvents("cancelAll").size();
+    world->SetPaused(false);
+    EXPECT_GT(SentEvents("cancelAll").size(), cancellations);
+}
+
+TEST_F(DeviceServices, AnsweringNoStopsTheReminders) {
+    Start();
+    LocalNotificationManager::ShowLocalNotificationsPopup();
+    RunFor(1);
+    PopupManager::CurrentActivePopup()->popupButtonInfo.at(1).button->onClick();
+    Restart();
+    world->SetPaused(true);
+    EXPECT_THAT(SentEvents("schedule"), testing::IsEmpty());
+    EXPECT_EQ(SentEvents("sawLocalNotificationPanel").at(0)["acceptedLocalNotifs"], false);
+}
+
+TEST_F(DeviceServices, HapticsNeedTheSwitchAndARecentSystem) {
+    const struct { const char* system; int enabled; bool plays; } cases[] = {
+        {"OS / API-25 (x)", 1, true}, {"OS / API-24 (x)", 1, false}, {"OS 30", 1, false}, {"OS / API-30", 0, false},
+    };
+    for (const auto& c : cases) {
+        Start({{"HapticsEnabled", c.enabled}}, {{"device", {{"systemDescription", c.system}}}});
+        Haptics::Play(HapticTypes::Success);
+        EXPECT_EQ(!SentEvents("Success").empty(), c.plays) << c.system;
+    }
+}
+
+TEST_F(DeviceServices, APictureIsSharedOnlyIfItWasWritten) {
+    Start();
+    Node& node = Root().AddChild("Share");
+    node.Add<ShareScreenSet>().cam = node.Add<Camera>();
+    auto& button = node.Add<ShareScreenButton>();
+
+    std::filesystem::create_directories(home / "screenshot.png" / "in the way");
+    button.ShareScreenshot();
+    EXPECT_THAT(SentEvents("ShareButton_Pressed_Success"), testing::IsEmpty());
+
+    std::filesystem::remove_all(home / "screenshot.png");
+    button.ShareScreenshot();
+    EXPECT_TRUE(std::filesystem::is_regular_file(home / "screenshot.png"));
+    EXPECT_EQ(SentEvents("ShareButton_Pressed_Success").size(), 1U);
+    EXPECT_TRUE(FindControl("ShareSheet/Close"));
+}
+
+TEST_F(DeviceServices, AnIPhoneLooksUpItsStoreIdWithAPauseBetweenTries) {
+    const LoopbackServer store([](auto&, auto& response) { response.set_content(R"({"results":[{"trackId":42}]})", "text/json"); });
+    Start(Json::object(), {{"device", {{"platform", "IPhone"}}}});
+    RunFor(5);
+    EXPECT_EQ(Logged("Failed to pull the Apple ID"), 1);
+
+    Settings::Current().servers.storeLookup = store.Address();
+    ASSERT_TRUE(RunUntil([this] { return Logged("APPid = 42") > 0; }));
+    AdManager::OpenStorePage();
+    EXPECT_EQ(SentEvents("open").at(0)["url"], "market://details?id=42");
+}
+
+}  // namespace

@@ -1,6 +1,6 @@
+#include "app/scenes/game_scenes.h"
 #include "core/main_scene_loader.h"
 #include "core/manager.h"
-#include "app/scenes/game_scenes.h"
 #include "economy/offerwall/offerwall_manager.h"
 #include "engine/base/assets.h"
 #include "platform/store/store_product.h"
@@ -18,14 +18,18 @@ TEST_F(Analytics, OfflineAllSixServicesAreReadyWithinASecondOfTheSplash) {
     const auto managers = Root().FindBelow<MainSceneLoader>()->managers;
     ASSERT_EQ(managers.size(), 6U);
 
-    EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(managers, [](const auto& m) { return m->HasInitialised(); }); }, 1));
+    EXPECT_TRUE(
+        RunUntil([&] { return std::ranges::all_of(managers, [](const auto& m) { return m->HasInitialised(); }); }, 1));
     EXPECT_EQ(Logged("with error No server is set"), 1);
     EXPECT_EQ(Logged("too early"), 0);
     EXPECT_TRUE(RunUntil([] { return OfferwallManager::HasValidAd(); }, 1));
 }
 
 TEST_F(Analytics, OnlyTheEventServiceIsLimitedByCountry) {
-    const struct { const char *country, *list; bool sent; } cases[] = {
+    const struct {
+        const char *country, *list;
+        bool sent;
+    } cases[] = {
         {"us", "AU,US", true}, {"DE", "AU,US", false}, {"DE", " at , de ", true}, {"US", "", false}, {"", "US,", false},
     };
     for (const auto& c : cases) {
@@ -40,18 +44,24 @@ TEST_F(Analytics, OnlyTheEventServiceIsLimitedByCountry) {
 TEST_F(Analytics, ATransactionCarriesTheDefaultsThenItsOwnParametersThenItsGoods) {
     Start({{"Coins", 250}, {"CardsBought", 4}});
     AnalyticsManager::AddToTotalCardsBought();
-    AnalyticsManager::SendAnalyticsEvent(
-        "trade", "TRADE",
-        TransactionItems().Units("Trex", 2).Add("a", "Currency:GRIND").Add("b", "Coins:GRIND:5").Add("c", "Animal:Animal:x").Add("d", "9:X:1"),
-        TransactionItems().Coins(150).Add("cash", "RealMoney:USD:4.99"), {{"own", ChestTypes::EpicChest}});
+    AnalyticsManager::SendAnalyticsEvent("trade", "TRADE",
+                                         TransactionItems()
+                                             .Units("Trex", 2)
+                                             .Add("a", "Currency:GRIND")
+                                             .Add("b", "Coins:GRIND:5")
+                                             .Add("c", "Animal:Animal:x")
+                                             .Add("d", "9:X:1"),
+                                         TransactionItems().Coins(150).Add("cash", "RealMoney:USD:4.99"),
+                                         {{"own", ChestTypes::EpicChest}});
 
     const Json event = SentEvents("trade").at(0);
     std::vector<std::string> names;
     for (const auto& item : event.items()) names.push_back(item.key());
-    EXPECT_THAT(names, ElementsAre("currentCampaignLevel", "animalsOwned", "totalCoins", "totalGems", "currentBasicChests",
-                                   "currentEpicChests", "basicChestsOpened", "epicChestsOpened", "animalsUnlocked",
-                                   "totalCardsBought", "isSpender", "rewardedAdsWatched", "lifetimeCoins", "lifetimeGems",
-                                   "deviceLocale", "transactionType", "own", "productsReceived", "productsSpent"));
+    EXPECT_THAT(names,
+                ElementsAre("currentCampaignLevel", "animalsOwned", "totalCoins", "totalGems", "currentBasicChests",
+                            "currentEpicChests", "basicChestsOpened", "epicChestsOpened", "animalsUnlocked",
+                            "totalCardsBought", "isSpender", "rewardedAdsWatched", "lifetimeCoins", "lifetimeGems",
+                            "deviceLocale", "transactionType", "own", "productsReceived", "productsSpent"));
     EXPECT_EQ(event["totalCoins"], 250);
     EXPECT_EQ(event["totalCardsBought"], 5);
     EXPECT_EQ(event["own"], "EpicChest");
@@ -64,7 +74,7 @@ TEST_F(Analytics, ATransactionCarriesTheDefaultsThenItsOwnParametersThenItsGoods
 TEST_F(Analytics, EventsWithDefaultsAreDroppedUntilTheGameHasStarted) {
     Start();
     MasterManager::SetInitialized(false);
-    AnalyticsManager::SendAnalyticsEvent("withDefaults", {});
+    AnalyticsManager::SendAnalyticsEvent("withDefaults");
     AnalyticsManager::SendAnalyticsEvent("bare", false);
     EXPECT_THAT(SentEvents("withDefaults"), testing::IsEmpty());
     EXPECT_THAT(SentEvents("bare"), ElementsAre(Json::object()));
@@ -86,7 +96,8 @@ TEST_F(Analytics, OnlyListedLevelsAreReportedAndTabletsOnlyOnce) {
 TEST_F(Analytics, RevenueIsReportedOnceAndNoReceiptIsLogged) {
     Start();
     StoreProduct product{.id = "gems", .priceInMillionths = 4'999'000};
-    for (const char* broken : {"SECRET", R"({"Store":"SECRET"})", R"({"Payload":"{\"json\":\"SECRET\"}"})", R"({"Payload":4})"}) {
+    for (const char* broken :
+         {"SECRET", R"({"Store":"SECRET"})", R"({"Payload":"{\"json\":\"SECRET\"}"})", R"({"Payload":4})"}) {
         product.receipt = broken;
         AnalyticsManager::ReportPurchaseRevenue(product);
     }

@@ -20,6 +20,7 @@
 #include "engine/scene/node.h"
 #include "services/adverts/ad_manager.h"
 #include "services/device/leaderboard_achievement_manager.h"
+#include "services/device/share_screen_set.h"
 #include "ui/guidance/ftue_manager.h"
 #include "ui/input/input_manager.h"
 #include "ui/ui_manager.h"
@@ -62,5 +63,6 @@ void BuildGameScene(Node& root) {
     const MasterManager& master = BuildManagers(root.AddChild("Master"));
     BuildPools(root.AddChild("Pools"));
     BuildViews(root, *master.areaManager);
+    root.AddChild("ShareScreenSet").Add<ShareScreenSet>();
     BuildInterface(root.AddChild("UIContainer"));
 }

@@ -15,18 +15,15 @@ namespace {
 
 SaveManager& Saved() { return MasterManager::SaveManager(); }
 
-int TicketsFor(const Mission& mission) { return MissionsStats::Get(mission.missionID).ticketReward.at(ToInt(mission.difficulty)); }
+int TicketsFor(const Mission& mission) {
+    return MissionsStats::Get(mission.missionID).ticketReward.at(ToInt(mission.difficulty));
+}
 
 }  // namespace
 
 void MissionManager::Initialise() {
     MissionsStats::Initialise();
     currentMissions = Saved().LoadDailyMissions();
-    for (Mission& mission : currentMissions) {
-        mission.goal = MissionsStats::Get(mission.missionID).goals.at(ToInt(mission.difficulty));
-        mission.progress = Clamp(mission.progress, 0, mission.goal);
-        mission.notified = mission.Complete();
-    }
     endTime = Saved().GetDate(SavedStrings::DailyMissionsEndTime);
     if (currentMissions.empty()) {
         BeginNewDay();
@@ -108,7 +105,9 @@ std::optional<Animals> MissionManager::CurrentTarget() {
     return hunt ? std::optional(hunt->animal) : std::nullopt;
 }
 
-float MissionManager::GetSecondsRemaining() const { return static_cast<float>((endTime - Time::LocalNow()).TotalSeconds()); }
+float MissionManager::GetSecondsRemaining() const {
+    return static_cast<float>((endTime - Time::LocalNow()).TotalSeconds());
+}
 
 int MissionManager::NumberOfTickets() const {
     int tickets = 0;
@@ -123,7 +122,8 @@ int MissionManager::TotalNumberOfTickets() const {
 }
 
 bool MissionManager::HasCompletedUnclaimedMissions() const {
-    return std::ranges::any_of(currentMissions, [](const Mission& mission) { return mission.Complete() && !mission.claimed; });
+    return std::ranges::any_of(currentMissions,
+                               [](const Mission& mission) { return mission.Complete() && !mission.claimed; });
 }
 
 bool MissionManager::HasNewMissions() const { return Saved().GetInt(SavedInts::UnviewedMissions) == 1; }

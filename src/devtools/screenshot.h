@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/input/input.h"
+#include "engine/scene/component.h"
+
+// A developer's key that saves a picture of the screen in the game's home. It switches itself off when enabled, so that
+// no player can set it off.
+class Screenshot final : public Component {
+public:
+    Key keyToPress = Key::Space;
+
+    static void Capture();
+
+private:
+    void OnEnable() override { SetEnabled(false); }
+    void OnFrame() override;
+};

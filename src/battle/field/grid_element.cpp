@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr Color plainLook = Color::Hex(0xFFF4DC, 0.42f);
+constexpr Color plainLook = Color::Hex(0xFFFFFF, 0.5f);
 constexpr Color selectedLook = Color::Hex(0x8CF25C, 0.95f);
 constexpr Color mergingLook = Color::Hex(0xFFD23F);
 

@@ -29,7 +29,7 @@ struct Settings {
         DevicePlatform platform = DevicePlatform::Android;
         std::string model = "Linux desktop";
         std::string systemDescription = "Linux / API-30 (desktop)";
-        std::string advertisingId;
+        std::string advertisingId = "00000000-0000-0000-0000-000000000000";  // Withheld.
     } device;
 
     using RemoteValue = std::variant<bool, double, std::string>;

@@ -48,7 +48,7 @@ void Mediation::ShowInterstitial(const std::string& unit) {
         .notice = placeholderNotice,
         .icon = "advert",
         .title = "A short break",
-        .text = "On a phone, an advert would play here.",
+        .text = "On a phone, an advert shows here.",
         .onIconTapped = [this, unit] { RaiseLater(interstitial.clicked, unit); },
         .choices = {{"Close", "Close", [this, unit] { RaiseLater(interstitial.hidden, unit); }}},
     });
@@ -67,7 +67,7 @@ void Mediation::ShowRewarded(const std::string& unit, const std::string& placeme
         .notice = placeholderNotice,
         .icon = "gift",
         .title = "Thanks for watching",
-        .text = "On a phone, a short video would play here.",
+        .text = "On a phone, a video plays here.",
         .onIconTapped = [this, unit] { RaiseLater(rewarded.clicked, unit); },
         .choices = {{"Close", pays ? "Collect" : "Close", close}},
         .countdownSeconds = rewardedSeconds,

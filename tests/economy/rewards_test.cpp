@@ -23,8 +23,12 @@ TEST(CardPrice, FollowsItsCurveInHalfSteps) {
 }
 
 TEST_F(Rewards, ARarityRollFollowsItsWeights) {
-    const struct { std::vector<int> weights; int roll, rarity; } cases[] = {
-        {{70, 25, 5}, 30, 0}, {{70, 25, 5}, 29, 1}, {{70, 25, 5}, 5, 1}, {{70, 25, 5}, 4, 2}, {{60, 25}, 14, 0}, {{60, 25}, 15, 1},
+    const struct {
+        std::vector<int> weights;
+        int roll, rarity;
+    } cases[] = {
+        {{70, 25, 5}, 30, 0}, {{70, 25, 5}, 29, 1}, {{70, 25, 5}, 5, 1},
+        {{70, 25, 5}, 4, 2},  {{60, 25}, 14, 0},    {{60, 25}, 15, 1},
     };
     for (const auto& c : cases) {
         world->SetGenerator(std::make_unique<FixedRandom>((c.roll + 0.5) / 100));
@@ -92,7 +96,8 @@ TEST_F(Rewards, TheIdleChestFillsToItsBrimAndAnAdvertTriplesOnlyTheCoins) {
     clock.Jump(TimeSpan::FromDays(400));
     Boot();
     EXPECT_EQ(Manager().IdleProgress(), 1.0f);
-    const int coins = Coins() + 3 * Manager().CurrentIdleCoinCoffiers(), gems = Gems() + Manager().CurrentIdleGemCoffiers();
+    const int coins = Coins() + 3 * Manager().CurrentIdleCoinCoffiers(),
+              gems = Gems() + Manager().CurrentIdleGemCoffiers();
     Manager().ClaimIdleChest(true);
     Manager().ClaimIdleChest(true);
     EXPECT_EQ(Coins(), coins);
@@ -114,7 +119,8 @@ TEST_F(Rewards, TheTicketTrackPaysEachStepAndStartsOverWithTheDay) {
     Start();
     for (const TicketRewardItem& step : Manager().GetTicketRewards()) {
         const auto held = [&step] {
-            if (step.reward == RewardTypes::Chest) return MasterManager::InventoryManager().GetAmountOfChests(step.chestType);
+            if (step.reward == RewardTypes::Chest)
+                return MasterManager::InventoryManager().GetAmountOfChests(step.chestType);
             return step.reward == RewardTypes::Currency ? Coins() + Gems() : ArmySize();
         };
         const int before = held();
@@ -153,6 +159,12 @@ TEST_F(Rewards, OfferwallCreditsArriveOnceEvenAfterASecondInitialise) {
     }
     EXPECT_EQ(ReadSave()["Gems"], Gems());
     EXPECT_EQ(Manager().OfferwallRewardsQueue(), Gems());
+
+    Manager().ShowOfferwallCreditsPopup();
+    RunFor(1);
+    Tap("OfferwallRewards/Claim");
+    EXPECT_EQ(Manager().OfferwallRewardsQueue(), 0);
+    EXPECT_EQ(Gems(), OfferwallManager::TotalOfferwallCredits());
 }
 
 TEST_F(Rewards, CompensationIsGivenOncePerVersion) {

@@ -1,6 +1,7 @@
 #include "app/scenes/game_scenes.h"
 #include "economy/missions/screens/ui_mission_notifier.h"
 #include "economy/missions/screens/ui_missions_screen.h"
+#include "economy/offerwall/screens/ui_offerwall_rewards.h"
 #include "economy/rewards/screens/ui_new_card.h"
 #include "economy/rewards/screens/ui_reward_screen.h"
 #include "economy/store/screens/ui_store_screen.h"
@@ -95,6 +96,7 @@ void BuildPanels(Node& panels) {
 void BuildPopups(Node& popups) {
     popups.Add<PopupManager>().popupDarkenator = kit::AddDarkening(popups);
     BuildPlainPopups(popups);
+    BuildOfferwallRewardsPopup(popups);
     BuildNoticePopups(popups);
 }
 

@@ -9,6 +9,12 @@ namespace {
 // The picture at the head of a notice.
 Element Emblem(Element picture) { return Box({Sunburst(460, gold), std::move(picture)}).Height(280); }
 
+Element FiveStars() {
+    return Row({Icon("star", 110), Icon("star", 140), Icon("star", 190).Animate(pulse), Icon("star", 140),
+                Icon("star", 110)})
+        .Gap(8);
+}
+
 Element Okay() { return PopupButton("Ok", LocIDs::Confirm_Ok, green).Width(420); }
 
 // The request's first action is the answer on the right, under the thumb.
@@ -33,6 +39,12 @@ void BuildPlainPopups(Node& popups) {
     add(PopupIDs::MergeFail, PopupDialog({Emblem(Icon("merge", 240)), PopupBody(), Okay()}, violet));
     add(PopupIDs::MergeAll, PopupDialog({Emblem(Icon("merge", 240)), PopupBody(), YesOrNo()}, violet));
     add(PopupIDs::LocalNotifications, PopupDialog({Emblem(Icon("bell", 240).Animate(wiggle)), PopupBody(), YesOrNo()}));
+    add(PopupIDs::Rate, PopupDialog({Emblem(FiveStars()), PopupBody(), PopupButton("Rate", LocIDs::RateUs_Rate, green),
+                                     PopupButton("Later", LocIDs::RateUs_Later, slate).Width(420)},
+                                    gold));
+    add(PopupIDs::AdWarning, PopupDialog({Emblem(Icon("no_ads", 240)), PopupBody(),
+                                          Row({PopupButton("No", LocIDs::Confirm_No, red).Grow(),
+                                               PopupButton("Ok", LocIDs::Confirm_Ok, green).Grow()})}));
     add(PopupIDs::NewChallenge,
         Dialog(LocIDs::New_Challenge_Title, {Emblem(PopupImage()), PopupBody(), Okay()}, orange));
     add(PopupIDs::NewVersion, Dialog(LocIDs::New_Version, {Emblem(Icon("gift", 240).Animate(bob)),

@@ -49,7 +49,8 @@ void UnitPrefabContainer::Initialise(int kindId, bool asBoss) {
     id = kindId;
     isBoss = asBoss;
     if (isBoss) {
-        GetNode().SetLocalScale(GetNode().LocalScale() * MasterManager::AnimalsContainer().GetAnimalUnit(id)->bossSizeMultiplier);
+        GetNode().SetLocalScale(GetNode().LocalScale() *
+                                MasterManager::AnimalsContainer().GetAnimalUnit(id)->bossSizeMultiplier);
         ConvertToSingle();
     }
     startingSize = GetNode().LocalScale();
@@ -85,13 +86,15 @@ void UnitPrefabContainer::Reset(bool onPlayerSide, int newRank, int newArmyID, U
 
     const BattleManager& battle = MasterManager::BattleManager();
     GetAnimalScript()->StartBossDrop(battle.BossDropHeight(), battle.BossDropSpeed(), battle.BossDropCurve());
-    bossRewardsDropped = 0;
+    bossRewardsDropped = queuedSizeDrops = 0;
+    shrinkRoutine.Stop();
     if (const auto hud = MasterManager::UIManager().uiHud) hud->ResetMilestones();
 }
 
 void UnitPrefabContainer::Upgrade(int newRank, bool playSound) {
     constexpr int grandestSound = 5;
-    if (playSound) Audio::Play(fmt::format("UI_UpgradeLvl{}", newRank >= 2 ? std::min(newRank, grandestSound) : grandestSound));
+    if (playSound)
+        Audio::Play(fmt::format("UI_UpgradeLvl{}", newRank >= 2 ? std::min(newRank, grandestSound) : grandestSound));
     Reset(isPlayer, newRank, armyID);
 }
 
@@ -115,7 +118,8 @@ void UnitPrefabContainer::ChangePosition(Vec3 position) {
     }
 }
 
-void UnitPrefabContainer::PlaceAnimal(std::vector<Ref<GridElement>> tiles, Vec2i anchor, Vec2i pivot, bool addToFormation, bool playerGrid) {
+void UnitPrefabContainer::PlaceAnimal(std::vector<Ref<GridElement>> tiles, Vec2i anchor, Vec2i pivot,
+                                      bool addToFormation, bool playerGrid) {
     filledTiles = std::move(tiles);
     isPlayer = playerGrid;
     RecordPlacement(anchor, pivot);
@@ -135,7 +139,8 @@ void UnitPrefabContainer::PlaceAnimalOffGrid(Vec3 position, bool onPlayerSide) {
 }
 
 void UnitPrefabContainer::RecordPlacement(Vec2i anchor, Vec2i pivot) {
-    placement = {.unitID = id, .armyID = armyID, .unitRank = rank, .anchorTile = anchor, .pivotTile = pivot, .isBoss = isBoss};
+    placement = {
+        .unitID = id, .armyID = armyID, .unitRank = rank, .anchorTile = anchor, .pivotTile = pivot, .isBoss = isBoss};
 }
 
 void UnitPrefabContainer::MarkOnField(bool onField) const {
@@ -174,7 +179,9 @@ void UnitPrefabContainer::UpdateBossHealth() {
         if (hud) hud->PlayMilestoneAnimation(bossRewardsDropped);
         ++bossRewardsDropped;
         PayBossSection(sections);
+        ++queuedSizeDrops;
     }
+    if (queuedSizeDrops > 0 && health > 0.0f && !shrinkRoutine) shrinkRoutine = StartRoutine(ShrinkBoss());
     if (hud) hud->UpdateBossHealth(Whole(health), Whole(full));
 }
 
@@ -188,7 +195,26 @@ void UnitPrefabContainer::PayBossSection(int sections) const {
             inventory.AddToRewardsThisRound(MasterManager::RewardsManager().GemRewardForBoss(), Currency::Gems, true);
         }
     }
-    inventory.AddToRewardsThisRound(Whole(ABTestingManager::BattleCoinRewardMultiplier() * static_cast<float>(coins)), Currency::Coins, true);
+    inventory.AddToRewardsThisRound(Whole(ABTestingManager::BattleCoinRewardMultiplier() * static_cast<float>(coins)),
+                                    Currency::Coins, true);
+}
+
+// For each section it loses, a boss sheds coins and a little of its size. Only the model shrinks: its reach stays.
+Routine UnitPrefabContainer::ShrinkBoss() {
+    const BattleManager& battle = MasterManager::BattleManager();
+    const Ref<Unit> boss = GetAnimalScript();
+    for (; queuedSizeDrops > 0; --queuedSizeDrops) {
+        boss->PlayDeathPFX();
+        boss->PlayCoinPFX();
+        const float full = boss->GetDesignContainerScale();
+        const float shrunk = full * (1.0f - battle.BossSizeDecreasePercentage());
+        for (float seconds = 0.0f; seconds < battle.BossSizeDecreaseTime();) {
+            co_await NextFrame();
+            seconds += Time::Delta();
+            const float sizeLeft = battle.BossSizeDecreaseCurve().Evaluate(seconds / battle.BossSizeDecreaseTime());
+            boss->SetScale(Vec3(LerpUnclamped(shrunk, full, sizeLeft)));
+        }
+    }
 }
 
 void UnitPrefabContainer::CheckToDisable() {

@@ -24,7 +24,8 @@ public:
 
     void Initialise(int kindId, bool asBoss = false);
     // Readies the group for another use.
-    void Reset(bool onPlayerSide = false, int newRank = 1, int newArmyID = -1, UnitBehaviour behaviour = UnitBehaviour::Default);
+    void Reset(bool onPlayerSide = false, int newRank = 1, int newArmyID = -1,
+               UnitBehaviour behaviour = UnitBehaviour::Default);
     void Upgrade(int newRank, bool playSound);
     void ConvertToSingle();
 
@@ -44,7 +45,8 @@ public:
     // The grid
 
     void ChangePosition(Vec3 position);
-    void PlaceAnimal(std::vector<Ref<GridElement>> tiles, Vec2i anchor, Vec2i pivot, bool addToFormation = true, bool playerGrid = false);
+    void PlaceAnimal(std::vector<Ref<GridElement>> tiles, Vec2i anchor, Vec2i pivot, bool addToFormation = true,
+                     bool playerGrid = false);
     void PlaceAnimalOffGrid(Vec3 position, bool onPlayerSide);
     void RemoveFromGrid(bool selfDestruct = false);
     void DisableGridCollider();
@@ -77,6 +79,7 @@ private:
     void RecordPlacement(Vec2i anchor, Vec2i pivot);
     void MarkOnField(bool onField) const;
     void PayBossSection(int sections) const;
+    Routine ShrinkBoss();
 
     const UnitKind& kind;
     std::vector<Ref<Unit>> animals;
@@ -95,5 +98,7 @@ private:
     bool sheening = false;
     float sheenTime = 0.0f;
     int bossRewardsDropped = 0;
+    int queuedSizeDrops = 0;
+    RoutineHandle shrinkRoutine;
     float lastGroupSpecial = 0.0f;
 };

@@ -12,8 +12,11 @@
 namespace {
 
 // Sizes the cells of the neighbour grid. A query returns at most 32 bodies, so cells must stay small in a dense melee.
-constexpr float commonRadius = 0.2f;
-constexpr float neighbourReach = 0.75f;
+constexpr float commonRadius = 0.25f;
+constexpr float dodgingReach = 0.75f;
+constexpr float touchingReach = 0.38f;
+// Walkers take turns at working out how to dodge, and keep to that in between.
+constexpr int stepsPerDodge = 4;
 constexpr float lookInterval = 0.1f;
 constexpr float arrivalDistance = 0.05f;
 constexpr float progressWorthCounting = 0.05f;
@@ -32,6 +35,19 @@ dtObstacleAvoidanceParams Dodging(dtObstacleAvoidanceParams params) {
 }
 
 void Store(Vec3 value, float* to) { std::copy_n(glm::value_ptr(value), 3, to); }
+
+// DetourCrowd averages the pushes on an agent, which leaves those in a press half inside each other. This is the
+// agent's share of what is left.
+Vec3 RemainingOverlap(dtCrowd& crowd, const dtCrowdAgent& agent) {
+    Vec3 push;
+    for (const dtCrowdNeighbour& neighbour : std::span(agent.neis, agent.nneis)) {
+        const dtCrowdAgent& other = *crowd.getAgent(neighbour.idx);
+        const Vec3 offset = glm::make_vec3(agent.npos) - glm::make_vec3(other.npos);
+        const float contact = agent.params.radius + other.params.radius;
+        if (LengthSquared(offset) < contact * contact) push += Normalized(offset) * (0.5f * (contact - Length(offset)));
+    }
+    return push;
+}
 
 }  // namespace
 
@@ -99,6 +115,7 @@ void Crowd::Remove(Walker& walker) {
 void Crowd::Step(float seconds, std::span<const Footing> obstacles) {
     if (seconds <= 0.0f || walkers.empty()) return;
 
+    stepCount = (stepCount + 1) % stepsPerDodge;
     planner.Clear();
     for (const Footing& obstacle : obstacles) planner.Add(obstacle);
     for (const Walker* walker : walkers) {
@@ -144,14 +161,18 @@ void Crowd::GiveOrders(Walker& walker, float seconds) {
     agent.params.radius = walker.radius;
     agent.params.maxSpeed = walker.speed;
     agent.params.maxAcceleration = walker.acceleration;
-    // Who stands has nobody to dodge, and most of a battle stands.
-    agent.params.collisionQueryRange = walker.standing ? 0.0f : walker.radius + neighbourReach;
     // Dodging can hold a walker in front of a gap for ever; in the end it shoulders through.
-    const bool dodges = wanted != Vec3{} && walker.secondsWithoutProgress < patience;
+    const bool wary = wanted != Vec3{} && walker.secondsWithoutProgress < patience;
+    const bool dodges = wary && (stepCount + walker.slot) % stepsPerDodge == 0;
+    if (!wary || dodges) walker.swerve = {};
     agent.params.updateFlags = dodges ? DT_CROWD_OBSTACLE_AVOIDANCE : 0;
+    // Finding neighbours is the dearest part of a step. Who stands needs none, and who does not dodge only those it
+    // touches.
+    agent.params.collisionQueryRange = walker.standing ? 0.0f : walker.radius + (dodges ? dodgingReach : touchingReach);
     Store(walker.position, agent.npos);
     Store(walker.standing ? Vec3{} : walker.stride, agent.vel);
-    agents->requestMoveVelocity(walker.slot, glm::value_ptr(wanted));
+    const Vec3 velocity = MoveTowards({}, wanted + walker.swerve, walker.speed);
+    agents->requestMoveVelocity(walker.slot, glm::value_ptr(velocity));
 }
 
 void Crowd::TakeResult(Walker& walker, float seconds) {
@@ -160,9 +181,11 @@ void Crowd::TakeResult(Walker& walker, float seconds) {
         return;
     }
     const dtCrowdAgent& agent = *agents->getAgent(walker.slot);
+    if (agent.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE)
+        walker.swerve = Flat(glm::make_vec3(agent.nvel) - glm::make_vec3(agent.dvel));
     const Vec3 before = walker.position;
     walker.stride = Flat(glm::make_vec3(agent.vel));
-    walker.position = Flat(glm::make_vec3(agent.npos));
+    walker.position = Flat(glm::make_vec3(agent.npos) + RemainingOverlap(*agents, agent));
     walker.position = Confine(planner.PushedClear(walker, fastestPush * seconds));
     walker.velocity = (walker.position - before) / seconds;
 }

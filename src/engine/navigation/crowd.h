@@ -41,4 +41,5 @@ private:
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> agents;
     std::vector<Walker*> walkers;
     DetourPlanner planner;
+    int stepCount = 0;
 };

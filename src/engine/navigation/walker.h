@@ -32,6 +32,7 @@ struct Walker {
     float secondsWithoutProgress = 0.0f;
 
     int slot = -1;
+    Vec3 swerve;  // What dodging those who move adds to its velocity.
     float secondsUntilLook = 0.0f;
     std::optional<Vec3> detour;  // The direction it takes while something stands in the straight way.
     float detourSide = 0.0f;     // +1 or -1 once it has chosen a way round.

@@ -1,9 +1,9 @@
-#include "core/variables.h"
+#include "army/groups/unit_mesh_container.h"
 #include "army/inventory_manager.h"
 #include "army/levels/level_manager.h"
+#include "core/variables.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/render/model_renderer.h"
-#include "army/groups/unit_mesh_container.h"
 #include "support/arena_test.h"
 
 namespace {
@@ -64,7 +64,8 @@ TEST_F(UnitTest, AKillPaysOnceAndTheCorpseIgnoresFurtherHits) {
     EXPECT_FALSE(victim.DamageFinalHit(5, nullptr));
     victim.Die();
     EXPECT_EQ(victim.Health(), 0.0f);
-    EXPECT_EQ(coins(), TruncToInt(victim.Kind().baseCurrencyReward * Variables::GetFloat(Variables::coinRewardMultiplier, 2)));
+    EXPECT_EQ(coins(),
+              TruncToInt(victim.Kind().baseCurrencyReward * Variables::GetFloat(Variables::coinRewardMultiplier, 2)));
 }
 
 TEST_F(UnitTest, ThePlayersLastBodyCannotBeHurtInTheGuidedLevels) {
@@ -94,7 +95,8 @@ TEST_F(UnitTest, OnlyCampaignEnemiesTakeTheLevelsMultipliersAndOnlyCommonOnesThe
     const Unit& boss = *arena->AddEnemy(Robot, {.boss = true}).GetAnimalScript();
     EXPECT_EQ(own.GetModifiedAttackDamage(), own.GetAttack());
     EXPECT_FLOAT_EQ(common.Health(), common.GetMaxHealth() * level.HealthMultiplier());
-    EXPECT_FLOAT_EQ(common.GetModifiedAttackDamage(), common.GetAttack() * level.DamageMultiplier() * battle.CurrentNerfMultiplier());
+    EXPECT_FLOAT_EQ(common.GetModifiedAttackDamage(),
+                    common.GetAttack() * level.DamageMultiplier() * battle.CurrentNerfMultiplier());
     EXPECT_FLOAT_EQ(boss.Health(), 100 * level.HealthMultiplier());
     EXPECT_FLOAT_EQ(boss.GetModifiedAttackDamage(), 100 * level.DamageMultiplier());
     EXPECT_EQ(boss.Rank(), 5);
@@ -166,13 +168,17 @@ TEST_F(UnitTest, ABossDropsInBlocksWhileItFightsAndPaysBySections) {
     const auto coins = [] { return MasterManager::InventoryManager().GetRewardsThisRound(Currency::Coins); };
     boss.Damage(5, nullptr);
     EXPECT_EQ(coins(), 0);
+    const float fullSize = boss.GetDesignContainerScale();
     boss.Damage(50, nullptr);
     EXPECT_GT(coins(), 0);
+    RunFor(1);
+    EXPECT_LT(boss.GetDesignContainerScale(), fullSize);
     boss.Damage(45, nullptr);
     EXPECT_EQ(coins(), 1500);
 
     boss.PrefabContainer()->Reset();
     EXPECT_FALSE(obstacle->IsEnabled());
+    EXPECT_EQ(boss.GetDesignContainerScale(), fullSize);
 }
 
 TEST_F(UnitTest, AReusedBodyKeepsNothingOfItsLastBattle) {

@@ -18,6 +18,7 @@
 #include "economy/store/store_info.h"
 #include "engine/base/data.h"
 #include "engine/scene/node.h"
+#include "screens/setup/set_up_layouts.h"
 #include "services/adverts/ad_manager.h"
 #include "services/device/leaderboard_achievement_manager.h"
 #include "services/device/share_screen_set.h"
@@ -45,6 +46,7 @@ MasterManager& BuildManagers(Node& node) {
     master.uiManager = node.Add<UIManager>();
     master.ftueManager = node.Add<FTUEManager>();
     master.inputManager = node.Add<InputManager>();
+    DressHand(*master.inputManager);
     master.battleManager = node.Add<BattleManager>(BattleSettings::Read(Data::Load("battle.json")["flow"]));
     master.areaManager = node.Add<AreaManager>(Data::Load("eras.json"));
     return master;

@@ -9,8 +9,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/raycaster.h"
 #include "screens/bars/bars_layout.h"
-#include "screens/battle/ui_hud.h"
-#include "screens/battle/ui_year_counter.h"
+#include "screens/battle/battle_layouts.h"
 #include "screens/collection/ui_animal_info_panel.h"
 #include "screens/collection/ui_collection_screen.h"
 #include "screens/collection/ui_new_animal_unlock.h"
@@ -19,7 +18,7 @@
 #include "screens/menu/ui_splash_screen_layout.h"
 #include "screens/menu/ui_stage_select.h"
 #include "screens/notices/notices_layout.h"
-#include "screens/setup/ui_battlefield_set_up.h"
+#include "screens/setup/set_up_layouts.h"
 #include "ui/flyouts/flyouts_layout.h"
 #include "ui/kit/entities.h"
 #include "ui/panels/panel.h"
@@ -58,9 +57,9 @@ void BuildPanels(Node& panels) {
     AddBlankPanel(panels, PanelID::Challenges);
     AddBlankPanel(panels, PanelID::Missions).Add<UI_MissionsScreen>();
     BuildFlyoutsPanel(panels);
-    AddBlankPanel(panels, PanelID::BattlefieldSetUp).Add<UI_BattlefieldSetUp>();
-    AddBlankPanel(panels, PanelID::HUD).Add<UI_HUD>();
-    AddBlankPanel(panels, PanelID::YearCounter).Add<UI_YearCounter>();
+    BuildSetUpScreen(panels);
+    BuildHud(panels);
+    BuildYearCounter(panels);
 
     // The bars
     BuildNavBar(panels);
@@ -69,10 +68,7 @@ void BuildPanels(Node& panels) {
     // What opens over them
     AddBlankPanel(panels, PanelID::CollectionDetails).Add<UI_AnimalInfoPanel>();
     AddBlankPanel(panels, PanelID::ToyPreview).Add<UI_ToyPreview>();
-    AddBlankPanel(panels, PanelID::EOR_Win);
-    AddBlankPanel(panels, PanelID::EOR_WinBoss);
-    AddBlankPanel(panels, PanelID::EOR_Lose);
-    AddBlankPanel(panels, PanelID::Callouts);
+    BuildEndOfRoundPanels(panels);
     AddBlankPanel(panels, PanelID::NewCard).Add<UI_NewCard>();
     AddBlankPanel(panels, PanelID::LuckyBoost);
     AddBlankPanel(panels, PanelID::IdleRewards);
@@ -81,9 +77,9 @@ void BuildPanels(Node& panels) {
     AddBlankPanel(panels, PanelID::Unlock).Add<UI_RewardScreen>();
     AddBlankPanel(panels, PanelID::TotalPacks);
     AddBlankPanel(panels, PanelID::NewAnimalUnlock).Add<UI_NewAnimalUnlock>();
-    AddBlankPanel(panels, PanelID::MergeFtue);
-    AddBlankPanel(panels, PanelID::FutureChallenges);
-    AddBlankPanel(panels, PanelID::Pause);
+    BuildMergeLesson(panels);
+    BuildFutureChallenges(panels);
+    BuildPauseScreen(panels);
     AddBlankPanel(panels, PanelID::Settings);
     AddBlankPanel(panels, PanelID::Debug);
 
@@ -96,6 +92,7 @@ void BuildPanels(Node& panels) {
 void BuildPopups(Node& popups) {
     popups.Add<PopupManager>().popupDarkenator = kit::AddDarkening(popups);
     BuildPlainPopups(popups);
+    BuildStablePopups(popups);
     BuildOfferwallRewardsPopup(popups);
     BuildNoticePopups(popups);
 }

@@ -31,8 +31,7 @@
 
 namespace {
 
-constexpr std::uint32_t gridsMask = 1U << Global::GridsLayer;
-constexpr std::uint32_t floorMask = gridsMask | 1U << Global::GroundLayer;
+constexpr std::uint32_t floorMask = 1U << Global::GridsLayer | 1U << Global::GroundLayer;
 constexpr std::uint32_t pickingMask = floorMask | 1U << Global::DefaultLayer;
 
 const Camera& FieldCamera() { return MasterManager::AreaManager().GetCamera(MenuAreas::GameArea); }
@@ -137,7 +136,8 @@ void InputManager::PrepareInfo() {
 
 void InputManager::PlaceInfo() const {
     const Vec2 group = FieldCamera().WorldToScreen(currentAnimal->GetNode().Position());
-    Widget::Of(animalPreviewInfo->GetNode()).SetScreenPosition(group + Vec2(0.0f, infoHeightOffset * Canvas::PixelsPerUnit()));
+    Widget::Of(animalPreviewInfo->GetNode())
+        .SetScreenPosition(group + Vec2(0.0f, infoHeightOffset * Canvas::PixelsPerUnit()));
 }
 
 // The group is itself over the field, and a card over the stable.
@@ -156,7 +156,7 @@ void InputManager::FollowFinger() {
     currentAnimalTile->GetNode().SetActive(cursorOverBarracks);
     if (cursorOverBarracks) {
         Widget::Of(currentAnimalTile->GetNode()).SetScreenPosition(finger);
-    } else if (const auto hit = Collision::Raycast(FieldCamera().ScreenToRay(finger), gridsMask)) {
+    } else if (const auto hit = Collision::Raycast(FieldCamera().ScreenToRay(finger), floorMask)) {
         currentAnimal->ChangePosition(hit->point + Axis::up * body->AnimalExtents().y);
         PlaceInfo();
     }

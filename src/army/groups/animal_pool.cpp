@@ -1,5 +1,7 @@
 #include "army/groups/animal_pool.h"
 
+#include <algorithm>
+
 #include "army/army_manager.h"
 #include "army/catalogue/animals_container.h"
 #include "army/groups/unit_prefab_container.h"
@@ -79,7 +81,9 @@ void AnimalPool::Shrink(Groups& groups, int size) {
     groups.erase(groups.begin(), firstKept);
 }
 
-UnitPrefabContainer& AnimalPool::InstatiateAnimal(const UnitKind& kind) { return UnitPrefabContainer::Create(GetNode(), kind); }
+UnitPrefabContainer& AnimalPool::InstatiateAnimal(const UnitKind& kind) {
+    return UnitPrefabContainer::Create(GetNode(), kind);
+}
 
 Ref<UnitPrefabContainer> AnimalPool::GetAnimalFromPool(int id, int rank) {
     if (!pool.contains(id)) {
@@ -110,7 +114,8 @@ Ref<UnitPrefabContainer> AnimalPool::GetBossFromPool(int id) {
 }
 
 Ref<UnitPrefabContainer> AnimalPool::IncreasePoolSize(int id, bool isBoss) {
-    Log::Info("{} pool {} has reached capacity, increasing size by {}", isBoss ? "Boss" : "Animal", id, increaseByAtCapacity);
+    Log::Info("{} pool {} has reached capacity, increasing size by {}", isBoss ? "Boss" : "Animal", id,
+              increaseByAtCapacity);
     Groups& groups = (isBoss ? bossPool : pool).at(id);
     const int firstNew = Count(groups);
     Grow(groups, id, isBoss, increaseByAtCapacity);

@@ -1,5 +1,7 @@
 #include "army/groups/unit_prefab_container.h"
 
+#include <algorithm>
+
 #include "army/army_manager.h"
 #include "army/catalogue/animals_container.h"
 #include "army/inventory_manager.h"

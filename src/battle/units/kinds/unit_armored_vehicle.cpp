@@ -1,5 +1,7 @@
 #include "battle/units/kinds/unit_armored_vehicle.h"
 
+#include <algorithm>
+
 #include "battle/effects/fx_master.h"
 #include "engine/scene/time.h"
 

@@ -1,5 +1,7 @@
 #include "battle/units/kinds/unit_egyptian_assassin.h"
 
+#include <algorithm>
+
 #include "army/groups/unit_mesh_container.h"
 #include "battle/battle_manager.h"
 #include "core/master_manager.h"
@@ -155,7 +157,9 @@ void Unit_EgyptianAssassin::Surface() {
     MeshContainer()->SetShadowVisible(true);
 }
 
-void Unit_EgyptianAssassin::SetModelHeight(float height) { MeshContainer()->GetNode().SetPosition(Flat(Position()) + Axis::up * height); }
+void Unit_EgyptianAssassin::SetModelHeight(float height) {
+    MeshContainer()->GetNode().SetPosition(Flat(Position()) + Axis::up * height);
+}
 
 void Unit_EgyptianAssassin::FaceTarget() {
     if (targetAnimal) GetNode().SetRotation(FromYaw(YawOf(targetAnimal->Position() - Position())));

@@ -1,5 +1,7 @@
 #include "battle/units/kinds/unit_roman_emperor.h"
 
+#include <algorithm>
+
 Ref<Unit> Unit_RomanEmperor::FindTarget() {
     if (IsMenuAnimal() || Rank() < rankPerkUnlockedAt) return Animal_Ranged::FindTarget();
     if (Enemies().empty()) return nullptr;
@@ -7,7 +9,8 @@ Ref<Unit> Unit_RomanEmperor::FindTarget() {
 }
 
 void Unit_RomanEmperor::Attack() {
-    if (!CanUsePerk() || !targetAnimal || targetAnimal->AnimalType() != UnitTypes::Flying) return Animal_Ranged::Attack();
+    if (!CanUsePerk() || !targetAnimal || targetAnimal->AnimalType() != UnitTypes::Flying)
+        return Animal_Ranged::Attack();
     UseSpecial();
     PlayPerkAudio();
 }

@@ -14,12 +14,15 @@
 #include "screens/collection/ui_collection_screen.h"
 #include "screens/collection/ui_new_animal_unlock.h"
 #include "screens/collection/ui_toy_preview.h"
-#include "screens/menu/ui_main_menu_screen.h"
 #include "screens/menu/ui_splash_screen_layout.h"
-#include "screens/menu/ui_stage_select.h"
 #include "screens/notices/notices_layout.h"
 #include "screens/setup/set_up_layouts.h"
 #include "ui/flyouts/flyouts_layout.h"
+#include "screens/menu/ui_main_menu_screen_layout.h"
+#include "economy/rewards/screens/waiting_chests_layout.h"
+#include "screens/menu/ui_stage_select_layout.h"
+#include "screens/challenges/ui_challenge_screen_layout.h"
+#include "screens/settings/ui_settings_layout.h"
 #include "ui/kit/entities.h"
 #include "ui/panels/panel.h"
 #include "ui/panels/panel_manager.h"
@@ -50,11 +53,11 @@ void BuildPanels(Node& panels) {
     panels.Add<PanelManager>().initialPanels = {PanelID::Splash, PanelID::Flyouts, PanelID::TouchEffects};
 
     // The screens
-    AddBlankPanel(panels, PanelID::MainMenu).Add<UI_MainMenuScreen>();
-    AddBlankPanel(panels, PanelID::StageSelect).Add<UI_StageSelect>();
+    BuildMainMenu(panels);
+    BuildStageSelect(panels);
     AddBlankPanel(panels, PanelID::Store).Add<UI_StoreScreen>();
     AddBlankPanel(panels, PanelID::Collection).Add<UI_CollectionScreen>();
-    AddBlankPanel(panels, PanelID::Challenges);
+    BuildChallengeScreen(panels);
     AddBlankPanel(panels, PanelID::Missions).Add<UI_MissionsScreen>();
     BuildFlyoutsPanel(panels);
     BuildSetUpScreen(panels);
@@ -71,7 +74,7 @@ void BuildPanels(Node& panels) {
     BuildEndOfRoundPanels(panels);
     AddBlankPanel(panels, PanelID::NewCard).Add<UI_NewCard>();
     AddBlankPanel(panels, PanelID::LuckyBoost);
-    AddBlankPanel(panels, PanelID::IdleRewards);
+    BuildIdleRewardsScreen(panels);
     AddBlankPanel(panels, PanelID::SpinWheel);
     AddBlankPanel(panels, PanelID::OpeningPack);
     AddBlankPanel(panels, PanelID::Unlock).Add<UI_RewardScreen>();
@@ -80,7 +83,7 @@ void BuildPanels(Node& panels) {
     BuildMergeLesson(panels);
     BuildFutureChallenges(panels);
     BuildPauseScreen(panels);
-    AddBlankPanel(panels, PanelID::Settings);
+    BuildSettings(panels);
     AddBlankPanel(panels, PanelID::Debug);
 
     // Over everything
@@ -94,6 +97,8 @@ void BuildPopups(Node& popups) {
     BuildPlainPopups(popups);
     BuildStablePopups(popups);
     BuildOfferwallRewardsPopup(popups);
+    BuildCreditsPopup(popups);
+    BuildWaitingChestPopups(popups);
     BuildNoticePopups(popups);
 }
 

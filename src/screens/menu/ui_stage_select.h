@@ -1,9 +1,34 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/scene/component.h"
 
-// The carousel of the campaign's stages.
+class Image;
+class ScrollSnap;
+class StageSelectTile;
+
+// The carousel of the campaign's stages: a few that are won, the current one, and a few ahead.
 class UI_StageSelect final : public Component {
 public:
-    void ResetInfo() {}
+    std::function<void(Node&)> tilePrefab;
+    Ref<Node> tileParent;
+    Ref<ScrollSnap> scrollController;
+    Ref<Image> backgroundImage;
+
+    void WhenEnabled();
+    // Drops the tiles; the next showing makes new ones.
+    void ResetInfo();
+    void UpdateBackground(int position) const;
+    static void ReturnToMenu();
+
+    Ref<StageSelectTile> CurrentTile() const { return currentTile; }
+
+private:
+    void OnFirstFrame() override;
+    void BuildTiles();
+
+    std::vector<Ref<StageSelectTile>> tiles;
+    Ref<StageSelectTile> currentTile;
 };

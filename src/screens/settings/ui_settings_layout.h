@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+void BuildSettings(Node& panels);
+void BuildCreditsPopup(Node& popups);

@@ -81,7 +81,8 @@ Element Pastimes(Menu& menu) {
                                    Caption(LocIDs::Generic_Replacement).Bind(menu.saleButtonTimer));
     return Column({
         Tappable("SpinWheel", wheel, Opens(PanelID::SpinWheel)),
-        Tappable("Leaderboard", Medallion(Icon("trophy", 112), navy, Caption(LocIDs::Leaderboard)), Menu::OpenLeaderboards)
+        Tappable("Leaderboard", Medallion(Icon("trophy", 112), navy, Caption(LocIDs::Leaderboard)),
+                 Menu::OpenLeaderboards)
             .Bind(menu.leaderboardButton),
         Tappable("Sale", sale, Menu::OpenSalePopup).Bind(menu.saleButton),
     });
@@ -108,13 +109,15 @@ void BuildChestFaces(Node& node, ChestTypes type) {
     const Element picture = Icon(isBasic ? "chest_basic" : "chest_epic", 190).Top(2);
     const auto footer = [](Element words) { return words.Inset({18, 0}).Height(56).Bottom(26); };
     Lay(node, {
-                  Box({Element(picture).Size(150).Top(30).Grey().Alpha(0.55f), footer(Caption(LocIDs::MenuChest_Empty).Alpha(0.8f))})
+                  Box({Element(picture).Size(150).Top(30).Grey().Alpha(0.55f),
+                       footer(Caption(LocIDs::MenuChest_Empty).Alpha(0.8f))})
                       .On(Shape("rounded"), ink.WithAlpha(0.5f))
                       .Bind(chest.empty),
                   Box({picture, footer(Caption().Font(42).Bind(chest.timeText))})
                       .On(Shape("plate").Painted(isBasic ? sky : violet))
                       .Bind(chest.filling),
-                  Box({Sunburst(330, white).At(0, 34), Element(picture).Animate(wiggle), footer(Text(LocIDs::MenuChest_OpenNow))})
+                  Box({Sunburst(330, white).At(0, 34), Element(picture).Animate(wiggle),
+                       footer(Text(LocIDs::MenuChest_OpenNow))})
                       .On(Shape("plate").Painted(green))
                       .Bind(chest.full),
                   Badge().Bind(chest.amountBadge).Bind(chest.amountText),
@@ -137,8 +140,9 @@ Element PlayButton(Menu& menu) {
         AudioBossSwitcher::PlayAudioMainMenuBattle("UI_BossAhead");
         Menu::GoToBattleground();
     };
-    const Element words = Column({Title(LocIDs::Battle).Font(92).Upper(), Text(LocIDs::Level_And_Number).Bind(menu.levelText)});
-    return ButtonWith("Play", {Element(words).Gap(-14).Grow()}, gold, play)
+    const Element words =
+        Column({Title(LocIDs::Battle).Font(80).Upper(), Text(LocIDs::Level_And_Number).Bind(menu.levelText)});
+    return ButtonWith("Play", {Element(words).Gap(-6).Grow()}, gold, play)
         .Size(468, 236)
         .Bottom(actionRowBottom)
         .Enters(Entry::FromBottom);
@@ -151,7 +155,11 @@ Element ChestGuidance(Menu& menu) {
                    Shade(),
                    Glow(620, sunlight).At(-chestFromMiddle, 0).Bottom(actionRowBottom + chestSize.y / 2 - 310),
                    Icon("arrow", 170).At(-chestFromMiddle, 0).Bottom(chestTop + 24).Animate(bob),
-                   Paper({Lead(LocIDs::FTUE_OpenChest)}).Named("Hint").Pad({56, 48, 56, 64}).Width(940).Bottom(chestTop + 240),
+                   Paper({Lead(LocIDs::FTUE_OpenChest)})
+                       .Named("Hint")
+                       .Pad({56, 48, 56, 64})
+                       .Width(940)
+                       .Bottom(chestTop + 240),
                })
         .Named("ChestGuidance")
         .Animate(guidanceIn)
@@ -169,7 +177,10 @@ void BuildMainMenu(Node& panels) {
     Lay(menu, {
                   TopShadow(260),
                   BottomShadow(620),
-                  RoundButton("Settings", "settings", sky, Opens(PanelID::Settings)).Top(16).Right(margin).Enters(Entry::FromTop),
+                  RoundButton("Settings", "settings", sky, Opens(PanelID::Settings))
+                      .Top(16)
+                      .Right(margin)
+                      .Enters(Entry::FromTop),
                   Offers(menu).Top(currencyBarHeight + gap).Left(18).Enters(Entry::FromLeft),
                   Pastimes(menu).Top(currencyBarHeight + gap).Right(18).Enters(Entry::FromRight),
                   IdleGauge(menu),

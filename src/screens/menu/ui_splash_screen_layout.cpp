@@ -10,8 +10,8 @@ namespace {
 Element Logo() {
     return Box({
                    Sunburst(1300, white.WithAlpha(0.75f)),
-Art("splash/logo.svg"),
-Twinkles(sunlight),
+                   Art("splash/logo.svg"),
+                   Twinkles(sunlight),
                })
         .Named("Logo")
         .Animate(bob);
@@ -24,7 +24,7 @@ void BuildSplashScreen(Node& panels) {
     PanelOf(screen).addToNavigationHistory = false;
     Lay(screen, {
                     BottomShadow(560),
-                    Box({Box({Logo()}).Size(860, 756).Enters(Entry::Pop)}).Span({0, 0.55f}, {1, 1}),
+                    Box({Box({Logo()}).Size(800, 704).Enters(Entry::Pop)}).Span({0, 0.58f}, {1, 1}),
                     Column({Title(LocIDs::Tap_To_Play).Font(88).Animate(pulse), Text(LocIDs::Game_Tagline).Tint(cream)})
                         .Inset({2 * margin, 0})
                         .Bottom(140)

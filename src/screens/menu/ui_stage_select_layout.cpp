@@ -15,12 +15,13 @@ namespace {
 
 // Backgrounds and the carousel are as large as the largest screen, and hang over the edges of the others.
 constexpr Vec2 largestScreen{1440, 2520};
-constexpr Vec2 tileSize{820, 1110};
+constexpr Vec2 tileSize{820, 1160};
 constexpr Vec2 nodeSize{116, 124};
 constexpr int nodesPerRow = 5;
 
 void BuildProgressNode(Node& node) {
     auto& level = node.Add<UI_ProgressNode>();
+    Widget::Of(node).SetSize(nodeSize);
     level.normalTextColour = white;
     level.lockedTextColour = cream;
     const auto disc = [](Color color) { return Stretched(Shape("disc").Painted(color)); };
@@ -120,7 +121,7 @@ Element Carousel(UI_StageSelect& screen) {
     const Element strip = Row().Gap(-30).Pad({(largestScreen.x - tileSize.x) / 2, 0}).Bind(screen.tileParent);
     return ScrollAcross(strip)
         .Size(largestScreen.x, tileSize.y + 300)
-        .At(0, -190)
+        .At(0, -170)
         .With<ScrollSnap>([&screen](ScrollSnap& snap) {
             snap.buttonScroll = snap.GetNode().Get<ScrollView>();
             snap.buttonHolder = Widget::Of(*screen.tileParent);

@@ -16,6 +16,7 @@ Element RankedCard(int rank) { return Card(AnimalRarity::Normal, {Stars(rank, 60
 // A hand carries one card onto its twin, over and over.
 Element MergeDemonstration(UI_FTUEMerge& lesson) {
     return Box({
+                   RankedCard(1).At(-220, 0).Alpha(0.25f).Bind("Portrait", lesson.twins),
                    Icon("arrow_right", 110),
                    RankedCard(1).Named("Twin").At(220, 0).Bind("Portrait", lesson.twins),
                    Box({Sunburst(480, gold), RankedCard(2).Bind("Portrait", lesson.result)}).Named("Result").Size(300).At(220, 0),

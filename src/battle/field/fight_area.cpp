@@ -107,9 +107,10 @@ void FightArea::PlaceEnemies() {
     }
 }
 
-// The top view shows the player's grid and the enemy's front; the side view shows all of the enemy as well.
+// The top view shows the player's grid; the side view shows all of the enemy as well.
 void FightArea::FrameCamera() const {
     constexpr float margin = 0.6f;
+    constexpr float frontRowHeadroom = 0.7f;
     constexpr float headroomPerRadius = 3.0f;
 
     const Vec3 centre = playerGrid->GetNode().Position();
@@ -122,7 +123,7 @@ void FightArea::FrameCamera() const {
         both.min.x = std::min(both.min.x, -reach);
         both.max = glm::max(both.max, {reach, position.z + unit->AnimalRadius() * headroomPerRadius + margin});
     }
-    own.max.y = std::min(both.max.y, own.max.y + distanceBetweenGrids);
+    own.max.y += frontRowHeadroom;
     BattlefieldCamera::Instance()->FrameSetUp(both, own);
 }
 

@@ -22,8 +22,8 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 tileSize{180.0f, 240.0f};
-constexpr float sheetHeight = 0.43f;  // Of the screen. The camera's top view, in battle.json, starts above it.
+constexpr Vec2 tileSize{180.0f, 228.0f};
+constexpr float sheetHeight = 0.45f;  // Of the screen. The camera's top view, in battle.json, starts above it.
 constexpr float actionsHeight = 148.0f;
 
 void BuildTile(Node& node) {
@@ -68,7 +68,7 @@ Element SheetHeading(UI_BattlefieldSetUp& screen) {
 Element CardList(UI_BattlefieldSetUp& screen, UI_AnimalTileManager& list) {
     return Box({
                    Text(LocIDs::Stable_Empty).Wrap().Inset({120, 24}).Alpha(0.75f).Bind(list.emptyHint),
-                   Scroll(Grid(tileSize).Gap(16).Pad({12, 22}).Bind(list.tileParent)).Bind(list.scrollRect).Bind(screen.barracksScrollRect),
+                   Scroll(Grid(tileSize).Gap(14).Pad({12, 20}).Bind(list.tileParent)).Bind(list.scrollRect).Bind(screen.barracksScrollRect),
                })
         .On(Shape("rounded"), ink.WithAlpha(0.45f))
         .Grow()
@@ -78,8 +78,8 @@ Element CardList(UI_BattlefieldSetUp& screen, UI_AnimalTileManager& list) {
 Element Actions(UI_BattlefieldSetUp& screen) {
     return Row({
                    IconButton("CloseStable", "back", red, [&screen] { screen.ShowHideBarracks(); }),
-                   ButtonWith("Recall", {Icon("recall", 80), Text(LocIDs::Recall_Army).Wrap()}, sky, [&screen] { screen.ClearGrid(); }).Grow(),
-                   ButtonWith("MergeAll", {Icon("merge", 80), Text(LocIDs::Merge_All).Wrap()}, green, [&screen] { screen.MergeAllAnimals(); })
+                   ButtonWith("Recall", {Icon("recall", 68), Text(LocIDs::Recall_Army)}, sky, [&screen] { screen.ClearGrid(); }).Grow(),
+                   ButtonWith("MergeAll", {Icon("merge", 68), Text(LocIDs::Merge_All)}, green, [&screen] { screen.MergeAllAnimals(); })
                        .Grow()
                        .Animate("animations/ui/inactive.anim")
                        .Bind(screen.mergeAllAnim),

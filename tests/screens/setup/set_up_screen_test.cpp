@@ -103,7 +103,7 @@ TEST_F(SetUpScreen, ACardThatHasMergedDoesNotCatchLaterDrops) {
 TEST_F(SetUpScreen, TheLastGroupStaysOnTheGrid) {
     Arrive(2, {{Caveman, 1, left}});
     Tap("Stable");
-    for (const Vec2 target : {stableHeading, sellTarget}) {
+    for (const Vec2& target : {stableHeading, sellTarget}) {
         Drag(Tile(left), target);
         EXPECT_EQ(Formation(), "1@0,0");
         EXPECT_FALSE(ScreenView::Popup());
@@ -115,7 +115,7 @@ TEST_F(SetUpScreen, OnlyYesSellsAndEveryAnswerEmptiesTheHand) {
     Arrive(2, {{Caveman, 1, left}, {Caveman, 2, right}, {Caveman, 3}}, {{"Coins", 0}});
     Tap("Stable");
     for (const std::string_view answer : {"No", "Close", "the back key"}) {
-        for (const Vec2 unit : {Tile(left), Cards().at(0)}) {
+        for (const Vec2& unit : {Tile(left), Cards().at(0)}) {
             Drag(unit, sellTarget);
             ASSERT_EQ(ScreenView::Popup(), PopupIDs::SellConfirmation);
             answer == "the back key" ? Back() : Tap(answer);

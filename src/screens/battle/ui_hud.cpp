@@ -5,7 +5,7 @@
 #include "army/levels/level_manager.h"
 #include "battle/battle_manager.h"
 #include "battle/field/fight_area.h"
-#include "battle/units/unit_kind.h"
+#include "battle/units/unit.h"
 #include "core/master_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/node.h"
@@ -23,12 +23,24 @@ constexpr std::string_view bossIntro = "ANM_BossHPIn";
 std::vector<std::pair<const UnitData*, int>> BossesOf(const Level& level) {
     std::vector<std::pair<const UnitData*, int>> bosses;
     for (const UnitLoccationContainer& unit : level.levelUnits) {
-        if (unit.isBoss) bosses.emplace_back(MasterManager::AnimalsContainer().GetAnimalUnit(unit.unitID), unit.unitRank);
+        if (unit.isBoss)
+            bosses.emplace_back(MasterManager::AnimalsContainer().GetAnimalUnit(unit.unitID), unit.unitRank);
     }
     return bosses;
 }
 
-std::string HealthText(float amount, float total) { return fmt::format("{}/{}", TruncToInt(amount), TruncToInt(total)); }
+// A boss's health is not that of its kind, so the bodies on the field are asked.
+float FullHealthOfBosses() {
+    float total = 0.0f;
+    for (const Ref<Unit>& enemy : MasterManager::BattleManager().ViewEnemies(true)) {
+        if (enemy->IsBoss()) total += static_cast<float>(enemy->CurrentMaxHP());
+    }
+    return total;
+}
+
+std::string HealthText(float amount, float total) {
+    return fmt::format("{}/{}", TruncToInt(amount), TruncToInt(total));
+}
 
 void Show(UI_HUD::ArmyCounter& counter, int size) {
     counter.text->SetNumber(size);
@@ -80,12 +92,7 @@ void UI_HUD::EnableBossInfo(const std::vector<std::pair<const UnitData*, int>>& 
     // Back from the pause, the boss is as hurt as it was.
     if (currentBossHealthVal < 1.0f) return;
 
-    float total = 0.0f;
-    for (const auto& [unit, rank] : bosses) {
-        const UnitKind& kind = UnitKind::Of(unit->id);
-        total += kind.GetMaxHealth(rank - 1) * static_cast<float>(kind.BodyCount());
-    }
-    total *= currentLevel->HealthMultiplier();
+    const float total = FullHealthOfBosses();
     bossHealth->SetText(HealthText(total, total));
     bossHealthSlider->SetValue(1.0f);
     bossHealthAnimator->Play(bossIntro);

@@ -28,7 +28,8 @@ protected:
         auto formation = Army().CurrentFormation();
         std::ranges::sort(formation, {}, &UnitLoccationContainer::armyID);
         std::vector<std::string> entries;
-        for (const auto& unit : formation) entries.push_back(fmt::format("{}@{},{}", unit.unitRank, unit.pivotTile.x, unit.pivotTile.y));
+        for (const auto& unit : formation)
+            entries.push_back(fmt::format("{}@{},{}", unit.unitRank, unit.pivotTile.x, unit.pivotTile.y));
         return Join(entries, " ");
     }
 
@@ -130,7 +131,7 @@ TEST_F(SetUpScreen, OnlyYesSellsAndEveryAnswerEmptiesTheHand) {
     Tap("Yes");
     EXPECT_GT(Coins(), 0);
     EXPECT_EQ(Army().ArmySize(), 2);
-    Back();
+    Tap("CloseStable");
     Tap("Fight");
     EXPECT_TRUE(MasterManager::BattleManager().BattleInProgress());
 }

@@ -94,6 +94,20 @@ TEST_F(BattleScreens, EveryWayOutPaysTheRoundOnce) {
     }
 }
 
+TEST_F(BattleScreens, AnAdvertTriplesTheCoinsOnce) {
+    Start(Json::object());
+    Tap("Fight");
+    Await("EOR_Win");
+    const int earned = RoundCoins();
+    Tap("Triple");
+    phone->Wait(4);
+    Tap("Advert/Close");
+    EXPECT_TRUE(Shows(fmt::format("x {}", 3 * earned)));
+    EXPECT_FALSE(CanTap("Triple"));
+    Tap("EOR_Win/Continue");
+    EXPECT_EQ(Coins(), 3 * earned);
+}
+
 TEST_F(BattleScreens, OnlyALevelOfAnotherEraWarpsHome) {
     // The warp's level is lost, and a challenge won while that scenery is still in force.
     Arrive(warpLevel, {{Caveman, 10, front}});

@@ -24,6 +24,7 @@
 #include "services/device/share_screen_set.h"
 #include "ui/guidance/ftue_manager.h"
 #include "ui/input/input_manager.h"
+#include "screens/collection/unit_preview_manager.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -47,6 +48,7 @@ MasterManager& BuildManagers(Node& node) {
     master.ftueManager = node.Add<FTUEManager>();
     master.inputManager = node.Add<InputManager>();
     DressHand(*master.inputManager);
+    master.unitPreviewManager = node.AddChild("Previews").Add<UnitPreviewManager>();
     master.battleManager = node.Add<BattleManager>(BattleSettings::Read(Data::Load("battle.json")["flow"]));
     master.areaManager = node.Add<AreaManager>(Data::Load("eras.json"));
     return master;

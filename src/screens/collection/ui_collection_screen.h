@@ -1,6 +1,29 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/scene/component.h"
 
-// The album of every kind of unit, found or not.
-class UI_CollectionScreen final : public Component {};
+class Label;
+class ScrollView;
+class UI_AnimalTileCollection;
+
+// The album of every kind of unit, found or not, era by era.
+class UI_CollectionScreen final : public Component {
+public:
+    std::function<void(Node&)> animalTilePrefab;
+    Ref<Label> animalsAmount;
+    Ref<ScrollView> animalsScrollRect;
+    std::vector<Ref<Node>> areaContainers;  // By Areas.
+
+    void WhenEnabled();
+    void UpdateInfo() { WhenEnabled(); }
+
+private:
+    void OnFirstFrame() override;
+
+    void MakeTiles();
+
+    std::vector<Ref<UI_AnimalTileCollection>> tiles;
+};

@@ -53,6 +53,13 @@ Popup& AddPopup(Node& parent, PopupIDs id, std::string_view moreAnimation) {
 Panel& PanelOf(const Component& screen) { return *screen.GetNode().FindAbove<Panel>(); }
 Popup& PopupOf(const Component& screen) { return PopupAbove(screen.GetNode()); }
 
+void MakeOverlay(const Component& screen, Action onBackKey) {
+    Panel& panel = PanelOf(screen);
+    panel.leavesHistoryOnClose = true;
+    panel.allowAndroidBackButton = onBackKey != nullptr;
+    panel.onAndroidBackButton.Subscribe(&screen, std::move(onBackKey));
+}
+
 Element PopupDialog(Elements body, Color color) {
     return Dialog(LocIDs::None, std::move(body), color).Do([](Node& node) {
         PopupAbove(node).titleText = node.FindChild("Ribbon/Title")->Get<UILocLabelBase>();

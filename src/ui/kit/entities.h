@@ -25,6 +25,8 @@ Behaviour& AddPopup(Node& parent, PopupIDs id, std::string_view moreAnimation = 
 
 Panel& PanelOf(const Component& screen);
 Popup& PopupOf(const Component& screen);
+// Makes a panel one that lies over a screen, and keeps the back key from that screen for as long as it is open.
+void MakeOverlay(const Component& screen, Action onBackKey);
 
 // The pieces of a popup that each request fills in. Buttons take the request's actions in the order they are laid out,
 // and close the popup. The first one reads "OK" unless the request says otherwise.

@@ -10,6 +10,8 @@ public:
 
     const PanelID panelID;
     bool addToNavigationHistory = true;
+    // For an overlay: however it closes, the back key then belongs to the screen beneath.
+    bool leavesHistoryOnClose = false;
     bool allowAndroidBackButton = true;
     // With a listener, the back key raises this instead of returning to the screen before.
     Event<> onAndroidBackButton;

@@ -154,6 +154,7 @@ void PanelScheduler::TransitionOff(PanelID id, bool instant) {
     if (HoldBack(id, [this, id, instant] { RequestClosing(id, instant, false); }) || panel.IsClosing()) return;
 
     currentEnablingPanels.erase(id);
+    if (panel.leavesHistoryOnClose) std::erase(navigationHistory, id);
     Announce(id, moments[ToInt(id)].preDisable, [&] { panel.TransitionPanelOff(instant, [this, id] { OnClosed(id); }); });
 }
 

@@ -2,8 +2,12 @@
 
 #include "engine/scene/component.h"
 
-// The popup that shows an amount of coins or gems that was won.
+class UILocLabelBase;
+
+// The popup that shows an amount of coins or gems that was won. Its picture comes with the request.
 class UI_PopupGenericReward final : public Component {
 public:
-    void SetReward(int /*reward*/, int /*amount*/) {}
+    Ref<UILocLabelBase> amountLoc;
+
+    void SetReward(int reward, int amount);
 };

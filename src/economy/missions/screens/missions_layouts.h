@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+void BuildMissionsScreen(Node& panels);
+void BuildMissionNotifier(Node& panels);

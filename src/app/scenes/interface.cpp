@@ -1,28 +1,24 @@
 #include "app/scenes/game_scenes.h"
-#include "economy/missions/screens/ui_mission_notifier.h"
-#include "economy/missions/screens/ui_missions_screen.h"
+#include "economy/missions/screens/missions_layouts.h"
 #include "economy/offerwall/screens/ui_offerwall_rewards.h"
-#include "economy/rewards/screens/ui_new_card.h"
-#include "economy/rewards/screens/ui_reward_screen.h"
+#include "economy/rewards/screens/reveal_layouts.h"
+#include "economy/rewards/screens/waiting_chests_layout.h"
 #include "economy/store/screens/ui_store_screen.h"
+#include "economy/wheel/screens/spin_wheel_layout.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/raycaster.h"
 #include "screens/bars/bars_layout.h"
 #include "screens/battle/battle_layouts.h"
-#include "screens/collection/ui_animal_info_panel.h"
-#include "screens/collection/ui_collection_screen.h"
-#include "screens/collection/ui_new_animal_unlock.h"
-#include "screens/collection/ui_toy_preview.h"
+#include "screens/challenges/ui_challenge_screen_layout.h"
+#include "screens/collection/collection_layouts.h"
+#include "screens/menu/ui_main_menu_screen_layout.h"
 #include "screens/menu/ui_splash_screen_layout.h"
+#include "screens/menu/ui_stage_select_layout.h"
 #include "screens/notices/notices_layout.h"
+#include "screens/settings/ui_settings_layout.h"
 #include "screens/setup/set_up_layouts.h"
 #include "ui/flyouts/flyouts_layout.h"
-#include "screens/menu/ui_main_menu_screen_layout.h"
-#include "economy/rewards/screens/waiting_chests_layout.h"
-#include "screens/menu/ui_stage_select_layout.h"
-#include "screens/challenges/ui_challenge_screen_layout.h"
-#include "screens/settings/ui_settings_layout.h"
 #include "ui/kit/entities.h"
 #include "ui/panels/panel.h"
 #include "ui/panels/panel_manager.h"
@@ -50,15 +46,16 @@ Node& AddBlankPanel(Node& panels, PanelID id) {
 
 // From back to front.
 void BuildPanels(Node& panels) {
-    panels.Add<PanelManager>().initialPanels = {PanelID::Splash, PanelID::Flyouts, PanelID::TouchEffects};
+    panels.Add<PanelManager>().initialPanels = {PanelID::Splash, PanelID::Flyouts, PanelID::DailyQuestProgress,
+                                                PanelID::TouchEffects};
 
     // The screens
     BuildMainMenu(panels);
     BuildStageSelect(panels);
     AddBlankPanel(panels, PanelID::Store).Add<UI_StoreScreen>();
-    AddBlankPanel(panels, PanelID::Collection).Add<UI_CollectionScreen>();
+    BuildCollectionScreen(panels);
     BuildChallengeScreen(panels);
-    AddBlankPanel(panels, PanelID::Missions).Add<UI_MissionsScreen>();
+    BuildMissionsScreen(panels);
     BuildFlyoutsPanel(panels);
     BuildSetUpScreen(panels);
     BuildHud(panels);
@@ -69,17 +66,17 @@ void BuildPanels(Node& panels) {
     BuildCurrencyBar(panels);
 
     // What opens over them
-    AddBlankPanel(panels, PanelID::CollectionDetails).Add<UI_AnimalInfoPanel>();
-    AddBlankPanel(panels, PanelID::ToyPreview).Add<UI_ToyPreview>();
+    BuildUnitDetails(panels);
+    BuildToyPreview(panels);
     BuildEndOfRoundPanels(panels);
-    AddBlankPanel(panels, PanelID::NewCard).Add<UI_NewCard>();
-    AddBlankPanel(panels, PanelID::LuckyBoost);
+    BuildSpinWheelScreen(panels);
+    BuildNewCardScreen(panels);
+    BuildLuckyBoostScreen(panels);
     BuildIdleRewardsScreen(panels);
-    AddBlankPanel(panels, PanelID::SpinWheel);
-    AddBlankPanel(panels, PanelID::OpeningPack);
-    AddBlankPanel(panels, PanelID::Unlock).Add<UI_RewardScreen>();
-    AddBlankPanel(panels, PanelID::TotalPacks);
-    AddBlankPanel(panels, PanelID::NewAnimalUnlock).Add<UI_NewAnimalUnlock>();
+    BuildOpeningPackScreen(panels);
+    BuildChestScreen(panels);
+    BuildTotalCardsScreen(panels);
+    BuildNewUnitPanel(panels);
     BuildMergeLesson(panels);
     BuildFutureChallenges(panels);
     BuildPauseScreen(panels);
@@ -87,7 +84,7 @@ void BuildPanels(Node& panels) {
     AddBlankPanel(panels, PanelID::Debug);
 
     // Over everything
-    AddBlankPanel(panels, PanelID::DailyQuestProgress).Add<UI_MissionNotifier>();
+    BuildMissionNotifier(panels);
     BuildSplashScreen(panels);
     BuildTouchEffects(panels);
 }
@@ -95,6 +92,7 @@ void BuildPanels(Node& panels) {
 void BuildPopups(Node& popups) {
     popups.Add<PopupManager>().popupDarkenator = kit::AddDarkening(popups);
     BuildPlainPopups(popups);
+    BuildRewardPopups(popups);
     BuildStablePopups(popups);
     BuildOfferwallRewardsPopup(popups);
     BuildCreditsPopup(popups);

@@ -6,5 +6,6 @@
 class UI_StoreScreen final : public Component {
 public:
     void BuyFPP();
+    void FocusOnFreeCoins() {}
     void UpdateNoAdsBanner();
 };

@@ -191,7 +191,9 @@ TEST_F(SetUpScreen, TheBuyingLessonPaysForTheCardAndAllowsNothingElse) {
     EXPECT_EQ(Army().ArmySize(), 2);
     EXPECT_EQ(Coins(), 0);
     EXPECT_TRUE(screen.SeenBuyingFTUE());
-    EXPECT_FALSE(screen.FtueActive());
+    Tap("NewCard/Continue");
+    EXPECT_EQ(Army().CurrentFormation().size(), 2U);
+    EXPECT_TRUE(CanTap("Fight"));
 }
 
 TEST_F(SetUpScreen, TheMergingLessonEndsWithItsButton) {

@@ -1,0 +1,162 @@
+#include <set>
+
+#include "army/groups/unit_prefab_container.h"
+#include "economy/rewards/rewards_manager.h"
+#include "economy/store/store_info.h"
+#include "engine/input/screen.h"
+#include "screens/bars/ui_nav.h"
+#include "support/menu_test.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+using ScreenView::IsOpen;
+
+// The phone's clock starts at ten o'clock.
+constexpr const char* inAnHour = "2030-01-01T11:00:00";
+
+TEST_F(MenuTest, OnlyAPlayerWhoHasMergedAndMovedOnStartsAtTheMenu) {
+    const struct {
+        int level, hasMerged;
+        const char* screen;
+    } cases[] = {{2, 1, "BattlefieldSetUp"}, {3, 0, "BattlefieldSetUp"}, {3, 1, "MainMenu"}};
+    for (const auto& c : cases) {
+        OpenMenu(c.level, {{"Has_Seen_Merging_FTUE", c.hasMerged}});
+        EXPECT_TRUE(IsOpen(c.screen)) << c.level << " " << c.hasMerged;
+    }
+}
+
+TEST_F(MenuTest, TheTabsLeadToTheirScreensAndChallengesWaitForTheirLevel) {
+    OpenMenu(19);
+    Tap("Nav/ChallengesLocked");
+    EXPECT_TRUE(IsOpen("popup:LockedChallenge"));
+
+    OpenMenu(21);
+    Tap("Nav/Challenges");
+    EXPECT_TRUE(IsOpen("Challenges") && !IsOpen("MainMenu") && Shows("Forest Frenzy"));
+    EXPECT_EQ(MasterManager::UIManager().nav->GetCurrentlyActivePanel(), PanelID::Challenges);
+    Back();
+    EXPECT_TRUE(IsOpen("MainMenu") && !IsOpen("Challenges"));
+    EXPECT_EQ(MasterManager::UIManager().nav->GetCurrentlyActivePanel(), PanelID::MainMenu);
+}
+
+TEST_F(MenuTest, TheBackKeyClosesADialogBeforeItOffersToQuit) {
+    OpenMenu(8);
+    Tap("MainMenu/Settings");
+    StayAway(1);
+    Back();
+    EXPECT_FALSE(IsOpen("Settings|popup:YesNo"));
+    Back();
+    EXPECT_TRUE(IsOpen("popup:YesNo"));
+    Back();
+    EXPECT_TRUE(phone->IsRunning() && !ScreenView::Popup());
+}
+
+TEST_F(MenuTest, TheChestGuidanceAllowsNothingButOpeningTheChest) {
+    OpenMenu(6, {{"Has_Seen_Chest_FTUE", 0}, {"BasicChests", 1}, {"BasicChestEndTime", inAnHour}});
+    Back();
+    const auto controls = ScreenView::Controls();
+    ASSERT_EQ(controls.size(), 1U);
+    Tap("MainMenu/BasicChest");
+    EXPECT_TRUE(IsOpen("Unlock"));
+    EXPECT_EQ(ArmySize(), 2);
+}
+
+TEST_F(MenuTest, TheChestGuidanceWaitsForAChest) {
+    OpenMenu(6, {{"Has_Seen_Chest_FTUE", 0}, {"EpicChests", 1}});
+    EXPECT_TRUE(CanTap("MainMenu/Play") && CanTap("Nav/Store"));
+    Tap("MainMenu/BasicChest");
+    EXPECT_TRUE(IsOpen("MainMenu") && !ScreenView::Popup());
+}
+
+TEST_F(MenuTest, HastyTapsPayOnce) {
+    OpenMenu(8, {{"BasicChests", 3}, {"Gems", 500}});
+    Hammer("MainMenu/BasicChest");
+    EXPECT_EQ(Chests(ChestTypes::BasicChest), 2);
+    EXPECT_EQ(ArmySize(), 2);
+
+    OpenMenu(8, {{"NextVIPRewardTime", ""}, {"Coins", 0}});
+    Hammer("VIPRewards/Claim", 0.12);
+    EXPECT_EQ(Coins(), MasterManager::StoreInfo().coinsForVIP);
+}
+
+TEST_F(MenuTest, GemsOrAdvertsEndAChestsWait) {
+    OpenMenu(8, {{"BasicChests", 2}, {"BasicChestEndTime", inAnHour}, {"Gems", 50}});
+    Tap("MainMenu/BasicChest");
+    const int cost = MasterManager::RewardsManager().GetSkipCost(ChestTypes::BasicChest);
+    ASSERT_GT(cost, 0);
+    Hammer("ChestOpen/Gems", 0.12);
+    EXPECT_EQ(Gems(), 50 - cost);
+    EXPECT_EQ(Chests(ChestTypes::BasicChest), 1);
+
+    OpenMenu(8, {{"EpicChests", 1}, {"EpicChestEndTime", "2030-01-01T13:00:00"}, {"Gems", 0}});
+    for (const int chestsLeft : {1, 0}) {
+        Tap("MainMenu/EpicChest");
+        EXPECT_TRUE(Shows("-2 hours"));
+        Tap("ChestOpen/Advert");
+        WatchAdvert();
+        EXPECT_EQ(Chests(ChestTypes::EpicChest), chestsLeft);
+    }
+    EXPECT_EQ(ArmySize(), 2);
+}
+
+TEST_F(MenuTest, AChestsCountdownStopsAtZeroAndThenItOpensAtOnce) {
+    OpenMenu(8, {{"BasicChests", 1}, {"BasicChestEndTime", "2030-01-01T10:00:20"}});
+    Tap("MainMenu/BasicChest");
+    phone->Wait(25);
+    EXPECT_TRUE(IsOpen("popup:ChestOpen") && Shows("00:00:00"));
+    Back();
+    Tap("MainMenu/BasicChest");
+    EXPECT_TRUE(IsOpen("Unlock"));
+}
+
+TEST_F(MenuTest, ANewUnitThatAFullIdleChestHeldBackIsAnnouncedLater) {
+    OpenMenu(8);
+    MasterManager::RewardsManager().UnlockAnimal(ToInt(Animals::Mammoth));
+    StayAway(aDay);
+    EXPECT_FALSE(IsOpen("NewAnimalUnlock"));
+    Tap("IdleRewards/Collect");
+    Tap("IdleRewards/Claim");
+    StayAway(1);
+    EXPECT_TRUE(IsOpen("NewAnimalUnlock"));
+}
+
+TEST_F(MenuTest, AnAdvertTriplesTheIdleCoinsEvenIfThePlayerThenBacksOut) {
+    OpenMenu(8, {{"Coins", 0}, {"Gems", 0}});
+    StayAway(aDay);
+    Back();
+    const int coins = MasterManager::RewardsManager().CurrentIdleCoinCoffiers();
+    const int gems = MasterManager::RewardsManager().CurrentIdleGemCoffiers();
+
+    const Vec2 onTheChest = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
+    phone->Tap(onTheChest);
+    Await("IdleRewards");
+    Tap("IdleRewards/Triple");
+    WatchAdvert();
+    Back();
+    EXPECT_FALSE(IsOpen("IdleRewards"));
+    EXPECT_EQ(Coins(), 3 * coins);
+    EXPECT_EQ(Gems(), gems);
+}
+
+TEST_F(MenuTest, TheDioramaShowsTheHighestRanksAgainAfterAVisitToTheBattlefield) {
+    const auto toyRanks = [] {
+        std::multiset<int> ranks;
+        for (const auto& group : World::Current().Root().FindAllBelow<UnitPrefabContainer>()) ranks.insert(group->Rank());
+        return ranks;
+    };
+    std::vector<Owned> army;
+    for (const int rank : {1, 7, 2, 6, 3, 5, 4}) army.push_back({Animals::Caveman, rank});
+    OpenMenu(8, Json::object(), army);
+    EXPECT_EQ(toyRanks(), (std::multiset{3, 4, 5, 6, 7}));
+
+    Tap("MainMenu/Play");
+    Tap("StageSelect/Play");
+    Await("BattlefieldSetUp");
+    Tap("BattlefieldSetUp/Back");
+    Await("MainMenu");
+    EXPECT_EQ(toyRanks(), (std::multiset{3, 4, 5, 6, 7}));
+    EXPECT_TRUE(CanTap("Nav/Store"));
+}
+
+}  // namespace

@@ -59,7 +59,7 @@ Element Rewards(StageSelectTileState& face) {
 }
 
 Element Notice(std::string_view icon, LocIDs words, Color color) {
-    return Plate(color, {Row({Icon(icon, 140).Animate(pulse), Heading(words).Font(62)})}).Height(226);
+    return Row({Icon(icon, 140).Animate(pulse), Heading(words).Font(62)}).Pad(gap).On(Shape("rounded"), color.WithAlpha(0.3f)).Height(226);
 }
 
 Element LevelName(StageSelectTileState& face) { return Lead(LocIDs::Level_And_Number).Bind(face.currentLevelText); }
@@ -82,7 +82,7 @@ Elements CurrentFace(StageSelectTileState& face) {
             .Bind(face.progressContainer),
         Spacer(),
         Rewards(face),
-        Notice("boss", LocIDs::Banner_BossBattle, navy).Bind(face.bossBattleText),
+        Notice("boss", LocIDs::Banner_BossBattle, red).Bind(face.bossBattleText),
         Notice("portal", LocIDs::Banner_TimeWarp, violet).Bind(face.warpBattleText),
         play(LocIDs::Play, gold).Bind(face.attackBattleButton),
         play(LocIDs::Fight, red).Bind(face.bossBattleButton),

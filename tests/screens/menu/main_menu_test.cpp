@@ -112,7 +112,7 @@ TEST_F(MenuTest, AChestsCountdownStopsAtZeroAndThenItOpensAtOnce) {
 
 TEST_F(MenuTest, ANewUnitThatAFullIdleChestHeldBackIsAnnouncedLater) {
     OpenMenu(8);
-    MasterManager::RewardsManager().UnlockAnimal(ToInt(Animals::Mammoth));
+    MasterManager::RewardsManager().UnlockAnimal(ToInt(Animals::Turtle));
     StayAway(aDay);
     EXPECT_FALSE(IsOpen("NewAnimalUnlock"));
     Tap("IdleRewards/Collect");

@@ -2,6 +2,8 @@
 #include "screens/menu/stage_select_tile.h"
 #include "screens/menu/ui_stage_select.h"
 #include "support/menu_test.h"
+#include "ui/localisation/loc_ids.h"
+#include "ui/localisation/loc_manager.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -29,8 +31,8 @@ TEST_F(StageSelectTest, BossesAndWarpsAreAnnounced) {
     for (const auto& c : cases) {
         OpenMenu(c.level);
         Tap("MainMenu/Play");
-        EXPECT_EQ(Shows("Boss battle!"), c.boss) << c.level;
-        EXPECT_EQ(Shows("Time warp!"), c.warp) << c.level;
+        EXPECT_EQ(Shows(LocManager::Instance()->Get(LocIDs::Banner_BossBattle)), c.boss) << c.level;
+        EXPECT_EQ(Shows(LocManager::Instance()->Get(LocIDs::Banner_TimeWarp)), c.warp) << c.level;
         Tap("StageSelect/Play");
         Await("BattlefieldSetUp");
     }

@@ -60,6 +60,9 @@ TEST_F(MenuTest, TheChestGuidanceAllowsNothingButOpeningTheChest) {
     Tap("MainMenu/BasicChest");
     EXPECT_TRUE(IsOpen("Unlock"));
     EXPECT_EQ(ArmySize(), 2);
+
+    for (int press = 0; press < 8 && !IsOpen("MainMenu"); ++press) Back();
+    EXPECT_TRUE(CanTap("MainMenu/Play") && CanTap("Nav/Store") && CanTap("Currency/BuyGems"));
 }
 
 TEST_F(MenuTest, TheChestGuidanceWaitsForAChest) {
@@ -142,7 +145,8 @@ TEST_F(MenuTest, AnAdvertTriplesTheIdleCoinsEvenIfThePlayerThenBacksOut) {
 TEST_F(MenuTest, TheDioramaShowsTheHighestRanksAgainAfterAVisitToTheBattlefield) {
     const auto toyRanks = [] {
         std::multiset<int> ranks;
-        for (const auto& group : World::Current().Root().FindAllBelow<UnitPrefabContainer>()) ranks.insert(group->Rank());
+        for (const auto& group : World::Current().Root().FindAllBelow<UnitPrefabContainer>())
+            ranks.insert(group->Rank());
         return ranks;
     };
     std::vector<Owned> army;

@@ -12,10 +12,22 @@ constexpr Color ink = Color::Hex(0x2B2140);
 constexpr Color cream = Color::Hex(0xFFF4DC);
 constexpr Color gold = Color::Hex(0xFFC531);
 
-class QuitOnTap final : public Component {
+constexpr float glanceSeconds = 5.0f;
+constexpr float lettersPerSecond = 18.0f;
+
+// Closes the game at a tap, or when there has been ample time to read: nobody may be sitting in front of it.
+class QuitWhenRead final : public Component {
+public:
+    explicit QuitWhenRead(const std::string& text)
+        : seconds(glanceSeconds + static_cast<float>(text.size()) / lettersPerSecond) {}
+
+private:
+    float seconds;
+
     void OnFrame() override {
         const Input& input = Input::Instance();
-        if (input.PointerWentUp() || input.KeyWentDown(Key::Back)) World::Current().RequestQuit();
+        if (Time::Real() > seconds || input.PointerWentUp() || input.KeyWentDown(Key::Back))
+            World::Current().RequestQuit();
     }
 };
 
@@ -31,7 +43,7 @@ void BuildFailureScreen(Node& root, const std::string& reason) {
         screen.Add<Canvas>();
         screen.Add<Widget>();
         screen.Add<Image>().color = ink;
-        screen.Add<QuitOnTap>();
+        screen.Add<QuitWhenRead>(reason);
         AddParagraph(screen, "The game cannot start", 80, gold, 480, 220);
         AddParagraph(screen, reason, 46, cream, 20, 620);
         AddParagraph(screen, "Your saved game has not been touched.\nTap to close.", 42, gold, -480, 200);

@@ -1,26 +1,25 @@
 #include "playtest/monkey.h"
 
-#include <algorithm>
-
 #include "engine/base/lists.h"
 #include "engine/input/screen.h"
 #include "playtest/screen_view.h"
 #include "playtest/test_phone.h"
 #include "ui/localisation/loc_ids.h"
-#include "ui/localisation/loc_manager.h"
+#include "ui/localisation/ui_loc_label_base.h"
+#include "ui/popups/popup.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
 bool IsAskedToQuit() {
-    if (ScreenView::Popup() != PopupIDs::YesNo) return false;
-    const std::string question = LocManager::Instance()->Get(LocIDs::Exit_The_Game);
-    return std::ranges::count(ScreenView::Texts(), question, &WidgetList::Text::text) > 0;
+    return ScreenView::Popup() == PopupIDs::YesNo &&
+           PopupManager::CurrentActivePopup()->bodyText->csvLineNo == ToInt(LocIDs::Exit_The_Game);
 }
 
 }  // namespace
 
 void Monkey::Act() {
-    DeclineToQuit();
+    if (IsAskedToQuit()) return phone.Back();
     const int roll = random.Range(0, 100);
     if (roll < 50) {
         phone.Tap(InterestingPoint());
@@ -50,9 +49,4 @@ Vec2 Monkey::InterestingPoint() {
         if (group.player) points.push_back(group.point);
     }
     return points.empty() ? AnyPoint() : points[random.Range(0, Count(points))];
-}
-
-void Monkey::DeclineToQuit() {
-    if (ScreenView::Popup() == PopupIDs::YesNo) phone.Wait(0.1);  // Its text fades in.
-    if (IsAskedToQuit()) phone.Back();
 }

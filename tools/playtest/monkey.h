@@ -15,7 +15,6 @@ public:
 private:
     Vec2 AnyPoint();
     Vec2 InterestingPoint();
-    void DeclineToQuit();
 
     TestPhone& phone;
     RandomGenerator random;

@@ -111,7 +111,7 @@ void FightArea::PlaceEnemies() {
 void FightArea::FrameCamera() const {
     constexpr float margin = 0.6f;
     constexpr float frontRowHeadroom = 0.7f;
-    constexpr float headroomPerRadius = 3.0f;
+    constexpr float groundBehindPerHeight = 1.3f;  // How much ground a body hides from the side view.
 
     const Vec3 centre = playerGrid->GetNode().Position();
     const Vec2 half = Vec2(playerGrid->GridSize()) * (Global::gridSpacing / 2) + margin;
@@ -120,8 +120,9 @@ void FightArea::FrameCamera() const {
     for (const auto& unit : MasterManager::BattleManager().ViewEnemies(true)) {
         const Vec3 position = unit->Position();
         const float reach = std::abs(position.x) + unit->AnimalRadius() + margin;
+        const float height = unit->Kind().height * unit->DesignContainer().Scale().y;
         both.min.x = std::min(both.min.x, -reach);
-        both.max = glm::max(both.max, {reach, position.z + unit->AnimalRadius() * headroomPerRadius + margin});
+        both.max = glm::max(both.max, {reach, position.z + height * groundBehindPerHeight});
     }
     own.max.y += frontRowHeadroom;
     BattlefieldCamera::Instance()->FrameSetUp(both, own);

@@ -61,12 +61,14 @@ Element BuyAnotherButton(UI_NewCard& screen) {
 }
 
 Element LuckyGroup(UI_NewCard& screen) {
-    const Element clover = Box({Icon("clover", 92.0f).Top(8.0f), Bar(green).Height(44.0f).Inset({14.0f, 0.0f}).Bottom(26.0f).Bind(screen.buttonSlider)})
+    const Element clover = Box({Icon("clover", 92.0f).Top(8.0f),
+                                Bar(green).Height(44.0f).Inset({14.0f, 0.0f}).Bottom(26.0f).Bind(screen.buttonSlider)})
                                .Named("Beckons")
                                .On(Shape("button").Painted(teal));
     const Element boost = Row({
-        Column({Text(LocIDs::LuckyFind_Name).AlignLeft(),
-                Bar(green, {Caption(LocIDs::LuckyFind_Percentile).Bind(screen.progressText)}).Bind(screen.progressSlider)})
+        Column(
+            {Text(LocIDs::LuckyFind_Name).AlignLeft(),
+             Bar(green, {Caption(LocIDs::LuckyFind_Percentile).Bind(screen.progressText)}).Bind(screen.progressSlider)})
             .Gap(8.0f)
             .Justify(0.5f)
             .Grow(),
@@ -75,17 +77,25 @@ Element LuckyGroup(UI_NewCard& screen) {
             .Bind(screen.luckyFindButton),
     });
     const Element rerolls = Row({
-        ButtonWith("RerollGems", {Text(LocIDs::NewCard_Reroll), Amount("gem", {}, 48.0f).Bind(screen.rerollCost)}, violet, [&screen] { screen.RerollWithGems(); }).Grow(),
-        AdvertButton("RerollAdvert", LocIDs::NewCard_Reroll, sky, [&screen] { screen.ShowRerollAd(); }).Font(44.0f).Grow(),
+        ButtonWith("RerollGems", {Text(LocIDs::NewCard_Reroll), Amount("gem", {}, 48.0f).Bind(screen.rerollCost)},
+                   violet, [&screen] { screen.RerollWithGems(); })
+            .Grow(),
+        AdvertButton("RerollAdvert", LocIDs::NewCard_Reroll, sky, [&screen] { screen.ShowRerollAd(); })
+            .Font(44.0f)
+            .Grow(),
     });
-    return Column({Glass({boost}).Pad({30.0f, 12.0f, 16.0f, 8.0f}), rerolls}).Animate(beckon).Bind(screen.progressAnimator);
+    return Column({Glass({boost}).Pad({30.0f, 12.0f, 16.0f, 8.0f}), rerolls})
+        .Animate(beckon)
+        .Bind(screen.progressAnimator);
 }
 
 Element Offer(UI_LuckyBoost& screen, AnimalRarity rarity, Elements about) {
-    const Element buy = ButtonWith("Buy" + EnumName(rarity), {Price(Currency::Gems, LocIDs::Generic_Replacement).Bind(screen.priceTMPs)},
-                                   green, [&screen, rarity] { screen.LuckyBoost(rarity); });
+    const Element buy = ButtonWith("Buy" + EnumName(rarity),
+                                   {Price(Currency::Gems, LocIDs::Generic_Replacement).Bind(screen.priceTMPs)}, green,
+                                   [&screen, rarity] { screen.LuckyBoost(rarity); });
     about.push_back(Element(buy).Width(420.0f));
-    return Plate(RarityColor(rarity), {Row({UnitCard(246.0f).Bind(screen.animalTiles), Column(std::move(about)).Gap(12.0f).Justify(0.5f).Grow()})})
+    return Plate(RarityColor(rarity), {Row({UnitCard(246.0f).Bind(screen.animalTiles),
+                                            Column(std::move(about)).Gap(12.0f).Justify(0.5f).Grow()})})
         .Named(EnumName(rarity))
         .Pad({40.0f, 44.0f, 30.0f, 44.0f});
 }
@@ -98,22 +108,27 @@ void BuildNewCardScreen(Node& panels) {
     MakeOverlay(screen, close);
     screen.progressLerpSpeed = 5.0f;
 
-    Lay(screen, {
-        Backdrop(navy),
-        Column({
-            Space(330.0f),
-            Box({PrizeCard(600.0f).Bind(screen.animalTile).Bind("BackArt", screen.cardBack)})
-                .Grow()
-                .Animate("animations/ui/new_card.anim")
-                .Bind(screen.animator),
+    Lay(screen,
+        {
+            Backdrop(navy),
             Column({
-                LuckyGroup(screen),
-                Row({BuyAnotherButton(screen), kit::Button("Continue", LocIDs::Collect, green, close).Height(190.0f).Grow()}),
-            }).Width(1008.0f).Enters(Entry::FromBottom),
-        }).Inset({margin, 0.0f, margin, 70.0f}),
-        Ribbon(LocIDs::NewCard_Title, gold).Width(760.0f).Top(currencyBarHeight + 10.0f).Enters(Entry::FromTop),
-        Wallet(),
-    });
+                       Space(330.0f),
+                       Box({PrizeCard(600.0f).Bind(screen.animalTile).Bind("BackArt", screen.cardBack)})
+                           .Grow()
+                           .Animate("animations/ui/new_card.anim")
+                           .Bind(screen.animator),
+                       Column({
+                                  LuckyGroup(screen),
+                                  Row({BuyAnotherButton(screen),
+                                       kit::Button("Continue", LocIDs::Collect, green, close).Height(190.0f).Grow()}),
+                              })
+                           .Width(1008.0f)
+                           .Enters(Entry::FromBottom),
+                   })
+                .Inset({margin, 0.0f, margin, 70.0f}),
+            Ribbon(LocIDs::NewCard_Title, gold).Width(760.0f).Top(16.0f).Enters(Entry::FromTop),
+            Wallet().Top(160.0f),
+        });
     screen.animator->OnEvent("PlayNewCardSound", &screen, [&screen] { screen.PlayNewCardSound(); });
     screen.animator->OnEvent("PlayAnimalSound", &screen, [&screen] { screen.PlayAnimalSound(); });
 }
@@ -125,22 +140,32 @@ void BuildLuckyBoostScreen(Node& panels) {
 
     const auto chance = [] { return Caption(LocIDs::LuckyFind_RarityChance).Font(38.0f); };
     Ref<Animator> dealer;
-    Lay(screen, {
-        Backdrop(teal),
-        Sunburst(1900.0f, white.WithAlpha(0.35f)),
-        Column({
-            Ribbon(LocIDs::LuckyFind_Name, green).Width(760.0f).Enters(Entry::FromTop),
-            Text(LocIDs::LuckyFind_Choose),
-            Offer(screen, AnimalRarity::Normal, {Heading(LocIDs::LuckyFind_SureRankUp)}),
-            Offer(screen, AnimalRarity::Epic, {Heading(LocIDs::None).Bind(screen.upgradeAnimalTextEpic), chance().Bind(screen.upgradeChanceTextEpic)}),
-            Offer(screen, AnimalRarity::Legendary,
-                  {Heading(LocIDs::None).Bind(screen.upgradeAnimalTextLegendary),
-                   chance().Bind(screen.upgradeChanceTextLegendary).Bind(screen.upgradeChanceObjectLegendary)}),
-            kit::Button("Later", LocIDs::LuckyFind_Later, slate, close).Width(480.0f).Enters(Entry::FromBottom),
-        }).Gap(16.0f).Justify(0.5f).Inset({0.0f, currencyBarHeight - 10.0f, 0.0f, gap}).Width(960.0f).Animate(deal).Bind(dealer),
-        Twinkles(),
-        Wallet(),
-    });
+    Lay(screen,
+        {
+            Backdrop(teal),
+            Sunburst(1900.0f, white.WithAlpha(0.35f)),
+            Column(
+                {
+                    Ribbon(LocIDs::LuckyFind_Name, green).Width(760.0f).Enters(Entry::FromTop),
+                    Text(LocIDs::LuckyFind_Choose),
+                    Offer(screen, AnimalRarity::Normal, {Heading(LocIDs::LuckyFind_SureRankUp)}),
+                    Offer(screen, AnimalRarity::Epic,
+                          {Heading(LocIDs::None).Bind(screen.upgradeAnimalTextEpic),
+                           chance().Bind(screen.upgradeChanceTextEpic)}),
+                    Offer(screen, AnimalRarity::Legendary,
+                          {Heading(LocIDs::None).Bind(screen.upgradeAnimalTextLegendary),
+                           chance().Bind(screen.upgradeChanceTextLegendary).Bind(screen.upgradeChanceObjectLegendary)}),
+                    kit::Button("Later", LocIDs::LuckyFind_Later, slate, close).Width(480.0f).Enters(Entry::FromBottom),
+                })
+                .Gap(16.0f)
+                .Justify(0.5f)
+                .Inset({0.0f, currencyBarHeight - 10.0f, 0.0f, gap})
+                .Width(960.0f)
+                .Animate(deal)
+                .Bind(dealer),
+            Twinkles(),
+            Wallet(),
+        });
     dealer->OnEvent("Appear", &screen, UI_LuckyBoost::PlayNewCardSound);
     dealer->OnEvent("Normal", &screen, UI_LuckyBoost::PlayCommonCardSound);
     dealer->OnEvent("Epic", &screen, UI_LuckyBoost::PlayEpicCardSound);

@@ -1,0 +1,382 @@
+#include <fstream>
+
+#include "army/army_manager.h"
+#include "army/catalogue/animals_container.h"
+#include "army/inventory_manager.h"
+#include "core/master_manager.h"
+#include "economy/missions/mission_manager.h"
+#include "economy/rewards/rewards_manager.h"
+#include "economy/wheel/screens/spin_wheel_wedge.h"
+#include "economy/wheel/screens/ui_spin_wheel.h"
+#include "engine/base/strings.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/widget.h"
+#include "playtest/screen_view.h"
+#include "playtest/test_phone.h"
+#include "screens/collection/turntable.h"
+#include "screens/collection/ui_animal_tile_collection.h"
+#include "screens/collection/ui_toy_preview.h"
+#include "screens/collection/unit_preview.h"
+#include "screens/collection/unit_preview_manager.h"
+#include "support/data_overlay.h"
+#include "support/game_test.h"
+#include "ui/panels/panel.h"
+#include "ui/panels/panel_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+
+const int caveman = ToInt(Animals::Caveman);
+const int archer = ToInt(Animals::CavemanArcher);
+
+// The screens that show what the player has gained, played by touch.
+class PrizeScreens : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(phone ? phone->ExceptionsCaught() : 0, 0); }
+
+    // A player past the guidance, with these changes, at the main menu.
+    void Start(const Json& changes = Json::object()) {
+        Save(changes);
+        SwitchOn();
+        Until("MainMenu");
+        DismissNews();
+    }
+
+    void Save(const Json& changes) const {
+        Json save = {{"CurrentCampaignLevel", 8},
+                     {"Coins", 2000},
+                     {"Gems", 200},
+                     {"Has_Seen_Buying_FTUE", 1},
+                     {"Has_Seen_Merging_FTUE", 1},
+                     {"NextVIPRewardTime", "2040-01-01"}};
+        save.update(changes);
+        save["CurrentCampaignLevelContainer"] = save["CurrentCampaignLevel"].get<int>() / 10;
+        std::ofstream(home.Path() / "preferences.json") << Json{{"SavedValues", save.dump()}};
+    }
+
+    // Whatever was running loses its power.
+    void SwitchOn() {
+        phone.reset();
+        phone.emplace(TestPhone::Options{.home = home.Path()});
+        Until("Splash");
+        Tap("Splash/Start");
+    }
+
+    void DismissNews() {
+        phone->Wait(1.5);
+        for (int i = 0; i < 10 && (ScreenView::Popup() || ScreenView::IsOpen("NewAnimalUnlock")); ++i) Back();
+    }
+
+    void GoToSetUp() {
+        Tap("MainMenu/Play");
+        Until("StageSelect|BattlefieldSetUp");
+        if (ScreenView::IsOpen("StageSelect")) Tap("StageSelect/Play");
+        Until("BattlefieldSetUp");
+        phone->Wait(1.0);
+    }
+
+    void Until(const std::string& name) {
+        if (!phone->WaitUntil([&] { return ScreenView::IsOpen(name); }, 15.0))
+            throw PlaytestError(name + " did not open");
+    }
+    void Tap(std::string_view control) {
+        phone->Tap(control);
+        phone->Wait(1.8);
+    }
+    void Back() {
+        phone->Back();
+        phone->Wait(0.8);
+    }
+
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const auto& text : ScreenView::Texts()) texts.push_back(text.text);
+        return texts;
+    }
+    // The kind and rank of each card that a panel shows.
+    static std::vector<std::pair<int, int>> Cards(PanelID id) {
+        std::vector<std::pair<int, int>> cards;
+        for (const auto& card : PanelManager::GetPanel(id)->GetNode().FindAllBelow<UI_AnimalTileCollection>()) {
+            cards.emplace_back(card->CurrentAnimal()->id, card->CurrentRank());
+        }
+        return cards;
+    }
+    static RewardsManager& Rewards() { return MasterManager::RewardsManager(); }
+    static int Units() { return MasterManager::ArmyManager().ArmySize(); }
+    static int Coins() { return MasterManager::InventoryManager().GetAmountOfCurrency(Currency::Coins); }
+    static int Gems() { return MasterManager::InventoryManager().GetAmountOfCurrency(Currency::Gems); }
+    // What each of the wheel's prizes changes.
+    static std::array<int, 3> Wealth() { return {Coins(), Gems(), Units()}; }
+
+    TemporaryFolder home;
+    std::optional<TestPhone> phone;
+};
+
+TEST_F(PrizeScreens, BoughtCardsJoinTheGridWhenTheirScreenCloses) {
+    Start();
+    GoToSetUp();
+    const auto groups = ScreenView::Groups().size();
+    Tap("BattlefieldSetUp/Buy");
+    EXPECT_FALSE(ScreenView::FindControl("NewCard/RerollGems")) << "too early in the campaign";
+    const int coinsAfterSecond = Coins() - Rewards().CurrentCostForCard();
+    Tap("NewCard/BuyAnother");
+    EXPECT_EQ(Coins(), coinsAfterSecond);
+    EXPECT_EQ(ScreenView::Groups().size(), groups);
+
+    Tap("NewCard/Continue");
+    EXPECT_EQ(ScreenView::Groups().size(), groups + 2);
+    Back();
+    Until("MainMenu|StageSelect");
+}
+
+TEST_F(PrizeScreens, TheLuckyBoostOpensAtTenCardsAndSellsTheCardOnShow) {
+    const DataOverlay data;
+    const std::string rewards = Assets::ReadText("economy/rewards.json");
+    data.Write("economy/rewards.json", ReplaceAll(rewards, R"("unlockLevel": 30)", R"("unlockLevel": 8)"));
+    Start({{"LuckyBoostProgress", 8}, {"Gems", 1000}});
+    GoToSetUp();
+    Tap("BattlefieldSetUp/Buy");
+    EXPECT_FALSE(ScreenView::FindControl("NewCard/LuckyFind"));
+    Tap("NewCard/BuyAnother");
+    Tap("NewCard/LuckyFind");
+
+    const auto offer = Cards(PanelID::LuckyBoost).front();
+    const int units = Units();
+    Tap("LuckyBoost/BuyNormal");
+    EXPECT_THAT(Cards(PanelID::NewCard), ElementsAre(offer));
+    EXPECT_EQ(Units(), units + 1);
+    EXPECT_LT(Gems(), 1000);
+
+    const int gems = Gems();
+    Tap("NewCard/RerollGems");
+    EXPECT_EQ(Gems(), gems - Rewards().CostForReroll());
+}
+
+TEST_F(PrizeScreens, PacksAreDealtCardByCardAndSummedUpAtRankOne) {
+    Start();
+    const std::vector<int> chest = Rewards().OpenStoreChest(std::array{1, 0, 0}, ChestTypes::Puppy, 2);
+    for (const auto& pack : std::vector<std::vector<int>>{{}, {caveman, archer}, {}, {archer}}) {
+        Rewards().OpenSpecificCardPack(CardPackTypes::Basic, pack);
+    }
+    Rewards().TryEnableOpeningPackPanel();
+    phone->Wait(1.0);
+
+    const std::pair<const char*, int> deals[] = {{"1/2", caveman}, {"2/2", archer}, {nullptr, 0}, {"1/1", archer}};
+    for (const auto& [count, kind] : deals) {
+        Tap("OpeningPack/Continue");
+        if (!count) continue;  // The next pack waits to be opened.
+        EXPECT_THAT(Texts(), Contains(count));
+        EXPECT_THAT(Cards(PanelID::OpeningPack), ElementsAre(std::pair(kind, 1)));
+    }
+    Tap("OpeningPack/Continue");
+    EXPECT_THAT(Cards(PanelID::TotalPacks), ElementsAre(std::pair(caveman, 1), std::pair(archer, 1),
+                                                        std::pair(archer, 1), std::pair(chest.at(0), 2)));
+    Tap("TotalPacks/Continue");
+    EXPECT_TRUE(Rewards().GetCardHistory().empty());
+}
+
+TEST_F(PrizeScreens, AChestLeadsToTheSummaryOnlyWithSeveralUnits) {
+    Start();
+    for (const int units : {2, 1}) {
+        const std::vector<int> ids = Rewards().OpenStoreChest(std::array{units, 0, 0}, ChestTypes::Beast, 3);
+        PanelManager::EnablePanel(PanelID::Unlock);
+        phone->Wait(1.0);
+        for (const int id : ids) {
+            Tap("Unlock/Continue");
+            EXPECT_THAT(Cards(PanelID::Unlock), ElementsAre(std::pair(id, 3)));
+        }
+        Tap(units > 1 ? "Unlock/Continue" : "Unlock/Claim");
+        ASSERT_EQ(ScreenView::IsOpen("TotalPacks"), units > 1);
+        if (units > 1) Back();
+        EXPECT_TRUE(Rewards().GetCardHistory().empty());
+        EXPECT_TRUE(ScreenView::FindControl("MainMenu/Play"));
+    }
+}
+
+TEST_F(PrizeScreens, TheDailyRewardClosesItselfWhenItIsNotDue) {
+    Start();
+    PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::VIPRewards});
+    phone->Wait(1.0);
+    EXPECT_FALSE(ScreenView::Popup());
+    EXPECT_TRUE(ScreenView::FindControl("MainMenu/Play"));
+}
+
+TEST_F(PrizeScreens, TheBackKeyOnANewUnitStillStartsTheMergingLesson) {
+    Save({{"CurrentCampaignLevel", 2}, {"Has_Seen_Merging_FTUE", 0}, {"AnimalUnlockFrontingID", archer}});
+    SwitchOn();
+    Until("NewAnimalUnlock");
+    Back();
+    EXPECT_TRUE(ScreenView::IsOpen("MergeFtue"));
+}
+
+TEST_F(PrizeScreens, MergeResultsQueueUpAndAreForgottenOnClosing) {
+    Start();
+    UI_ToyPreview& viewer = *MasterManager::UIManager().toyPreview;
+    PanelManager::EnablePanel(PanelID::ToyPreview);
+    for (const int rank : {2, 3, 7}) viewer.AddAnimalToPreview(caveman, rank);
+    phone->Wait(1.0);
+    EXPECT_EQ(viewer.preview->Shown()->rank, 2);
+    Tap("ToyPreview/Right");
+    EXPECT_THAT(Texts(), Contains("7"));
+    Back();
+
+    PanelManager::EnablePanel(PanelID::ToyPreview);
+    viewer.AddAnimalToPreview(archer, 2);
+    phone->Wait(1.0);
+    EXPECT_EQ(viewer.preview->Shown()->id, archer);
+    EXPECT_FALSE(ScreenView::FindControl("ToyPreview/Right"));
+}
+
+TEST_F(PrizeScreens, LivePreviewsNeverShareAPlace) {
+    Start();
+    UnitPreviewManager& previews = MasterManager::UnitPreviewManager();
+    UnitPreview& first = previews.GetUnitPreview();
+    const UnitPreview& second = previews.GetUnitPreview();
+    previews.FreeUnitPreview(first);
+    EXPECT_NE(previews.GetUnitPreview().GetNode().Position(), second.GetNode().Position());
+}
+
+TEST_F(PrizeScreens, TheAlbumOpensUnlockedKindsAndExplainsLockedOnes) {
+    Start();
+    Tap("Nav/Collection");
+    EXPECT_THAT(Texts(), Contains(fmt::format("{}/50", MasterManager::ArmyManager().Army().size())));
+    Tap("Collection/WoollyMammoth");
+    const int level = MasterManager::AnimalsContainer().GetAnimalUnit(ToInt(Animals::WoollyMammoth))->levelUnlockedAt;
+    EXPECT_THAT(Texts(), Contains(testing::HasSubstr(fmt::format("level {}", level + 1))));
+    Back();
+
+    Tap("Collection/Caveman");
+    EXPECT_FALSE(ScreenView::FindControl("CollectionDetails/LowerRank"));
+    for (int rank = 2; rank <= 10; ++rank) Tap("CollectionDetails/HigherRank");
+    EXPECT_FALSE(ScreenView::FindControl("CollectionDetails/HigherRank"));
+
+    const Ref<Turntable> table = World::Current().Root().FindDescendant("DetailsStage")->Get<Turntable>();
+    phone->Drag({100, 300}, {450, 300});
+    EXPECT_NE(table->SpinVelocity(), 0.0f);
+    phone->Wait(2.0);
+    EXPECT_EQ(table->SpinVelocity(), 0.0f);
+
+    Back();
+    EXPECT_FALSE(table->AnimalBeingShown());
+    Back();
+    EXPECT_TRUE(ScreenView::IsOpen("MainMenu"));
+}
+
+const Json twoMissions = {{"DailyMissions", "BattleVictories:Easy:3:False-KillAnimals:Hard:0:False"},
+                          {"DailyMissionsEndTime", "2030-01-01T11:00:00"}};
+
+TEST_F(PrizeScreens, LeavingTheMissionsAtOncePaysTheStepsThatTheBarHadNotReached) {
+    Start(twoMissions);
+    Tap("Nav/Missions");
+    const int units = Units();
+    phone->Tap("Missions/Claim");
+    phone->Wait(0.3);
+    phone->Tap("Nav/Home");
+    Until("NewCard");
+    // Ten tickets of thirty: the steps at 20% (five) and 40% (ten).
+    EXPECT_EQ(Coins(), 2000 + 150 + 500);
+    EXPECT_EQ(Units(), units + 1);
+    EXPECT_FALSE(ScreenView::FindControl("NewCard/BuyAnother"));
+}
+
+TEST_F(PrizeScreens, ANewDayWithMoreMissionsGetsATileForEach) {
+    Start(twoMissions);
+    Tap("Nav/Missions");
+    const Node& list = *PanelManager::GetPanel(PanelID::Missions)->GetNode().FindDescendant("KillAnimals")->Parent();
+    EXPECT_EQ(list.Children().size(), 2U);
+
+    phone->SetInForeground(false);
+    phone->JumpClock(7200.0);
+    phone->SetInForeground(true);
+    phone->Wait(0.5);
+    EXPECT_GT(list.Children().size(), 2U);
+    EXPECT_EQ(list.Children().size(), MasterManager::MissionManager().GetCurrentMissions().size());
+}
+
+TEST_F(PrizeScreens, MissionToastsComeOneAtATimeAndTellOfACompletionOnce) {
+    Start(twoMissions);
+    MissionManager& missions = MasterManager::MissionManager();
+    for (const int kills : {5, 100, 100}) missions.AddToMissionProgress(Missions::KillAnimals, kills);
+    phone->Wait(1.0);
+    EXPECT_THAT(Texts(), testing::AllOf(Contains("5/200"), Not(Contains("Mission complete!"))));
+    phone->Wait(2.5);
+    EXPECT_THAT(Texts(), IsSupersetOf({"Mission complete!", "Defeat 200 enemies"}));
+    missions.AddToMissionProgress(Missions::KillAnimals, 1);
+    phone->Wait(2.5);
+    EXPECT_THAT(Texts(), Not(Contains("Mission complete!")));
+}
+
+TEST_F(PrizeScreens, TheWheelPaysTheSlotUnderItsPointerAndCannotBeLeftMeanwhile) {
+    Start();
+    Tap("MainMenu/SpinWheel");
+    const auto before = Wealth();
+    Tap("SpinWheel/SpinFree");
+    Back();
+    Until("NewCard|popup:GenericReward");
+    EXPECT_TRUE(ScreenView::IsOpen("SpinWheel"));
+
+    const auto& wheel = *PanelManager::GetPanel(PanelID::SpinWheel)->GetNode().Get<UI_SpinWheel>();
+    const auto height = [](const Ref<SpinWheelWedge>& wedge) {
+        return Widget::Of(wedge->icon->GetNode()).ScreenCentre().y;
+    };
+    const auto slot = std::ranges::max_element(wheel.wedges, {}, height) - wheel.wedges.begin();
+    const SpinWheelReward& prize = wheel.spinWheelData.currencyItems.at(slot);
+    auto expected = before;
+    if (prize.rewardType == SpinWheelRewardType::Animal) {
+        ++expected[2];
+    } else {
+        expected.at(ToInt(prize.currencyType)) += prize.CurrencyAmount();
+    }
+    EXPECT_EQ(Wealth(), expected);
+}
+
+TEST_F(PrizeScreens, APrizeCutOffInMidSpinArrivesOnceAfterTheRestart) {
+    Start();
+    Tap("MainMenu/SpinWheel");
+    const auto before = Wealth();
+    Tap("SpinWheel/SpinFree");
+    ASSERT_EQ(Wealth(), before);
+
+    SwitchOn();
+    Until("NewCard|popup:GenericReward");
+    const auto paid = Wealth();
+    EXPECT_NE(paid, before);
+    EXPECT_EQ(Rewards().SpinWheelSpins(), 1);
+
+    SwitchOn();
+    Until("MainMenu");
+    EXPECT_EQ(Wealth(), paid);
+}
+
+TEST_F(PrizeScreens, TheLastSpinOfACycleCostsAnAdvertAndLeavesACountdown) {
+    Start(
+        {{"Has_Seen_Spin_Wheel_FTUE", 1}, {"SpinWheelSpinsToday", 2}, {"SpinWheelRefreshTime", "2030-01-01T12:00:00"}});
+    Tap("MainMenu/SpinWheel");
+    Tap("SpinWheel/Spin");
+    phone->Wait(2.0);
+    Tap("Advert/Close");
+    Until("NewCard|popup:GenericReward");
+    Back();
+    EXPECT_FALSE(ScreenView::FindControl("SpinWheel/Spin"));
+    EXPECT_THAT(Texts(), Contains(testing::StartsWith("More spins in 01:59")));
+
+    phone->JumpClock(7200.0);
+    phone->Wait(0.5);
+    EXPECT_TRUE(ScreenView::FindControl("SpinWheel/Spin"));
+}
+
+TEST(SpinWheelData, ADrawLandsOnTheSlotWhoseWeightCoversIt) {
+    const SpinWheelData wheel{.currencyItems = {{.chance = 50}, {.chance = 30}, {.chance = 20}}};
+    const std::pair<float, int> cases[] = {{0.0f, 0}, {50.0f, 0}, {60.0f, 1}, {100.0f, 2}, {100.01f, 2}};
+    for (const auto& [draw, slot] : cases) EXPECT_EQ(wheel.SlotAt(draw), slot) << draw;
+    EXPECT_EQ(SpinWheelData().SlotAt(0.0f), -1);
+}
+
+}  // namespace

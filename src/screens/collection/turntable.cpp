@@ -3,6 +3,7 @@
 #include "army/catalogue/animals_container.h"
 #include "army/groups/unit_mesh_container.h"
 #include "army/groups/unit_prefab_container.h"
+#include "battle/units/animal_shadow.h"
 #include "battle/units/unit.h"
 #include "core/global.h"
 #include "core/master_manager.h"
@@ -21,6 +22,8 @@ constexpr float yRotationOffset = 15.0f;
 
 constexpr float fieldOfView = 24.0f;
 constexpr float cameraPitch = 14.0f;
+constexpr float plinthThickness = 0.29f;  // In radii.
+constexpr float shadowScale = 0.7f;  // A whole shadow would spill over the plinth.
 constexpr float hoverHeight = 0.2f;  // Of a flyer, which in battle is far above the picture.
 
 }  // namespace
@@ -78,7 +81,9 @@ void Turntable::Fit(UnitPrefabContainer& group) const {
         const Vec3 place = body->GetNode().LocalPosition();
         spread = std::max(spread, Length(place));
         lift = std::max(lift, std::abs(place.y));
-        if (body->AnimalType() == UnitTypes::Flying && body->MeshContainer()) {
+        if (!body->MeshContainer()) continue;
+        body->MeshContainer()->shadow->GetNode().SetLocalScale(Vec3(shadowScale));
+        if (body->AnimalType() == UnitTypes::Flying) {
             body->MeshContainer()->SetShadowVisible(false);
             body->MeshContainer()->SetAltitude(hoverHeight);
         }
@@ -95,18 +100,22 @@ void Turntable::Fit(UnitPrefabContainer& group) const {
     Frame(top * fit, (mesh->BoundsRadius() + spread) * fit);
 }
 
-// A snail and a giraffe both fill the picture, whichever way they are turned.
+// A snail and a mammoth both fill the picture, whichever way they are turned.
 void Turntable::Frame(float height, float radius) const {
     const float plinthRadius = std::max(radius * 0.95f, height * 0.36f);
     plinth->SetLocalScale(Vec3(plinthRadius));
 
-    // The plinth's near edge hangs below the feet.
-    const float below = plinthRadius * 0.5f;
-    const float halfView = std::max((height + below) * 0.56f, plinthRadius * 1.16f);
+    // How far the picture reaches above and below the middle of the plinth, seen from the camera's side of the tilt.
+    const float elevation = (cameraPitch + AngleBetween(previewAnimalOrigin->Up(), Axis::up)) * degreesToRadians;
+    const float rim = plinthRadius * std::sin(elevation);
+    const float above = std::max(height * std::cos(elevation) + rim * 0.5f, rim);
+    const float below = rim * 1.25f + plinthRadius * plinthThickness * std::cos(elevation);
+
+    const float halfView = std::max((above + below) * 0.54f, std::max(plinthRadius, radius) * 1.16f);
     const float distance = halfView / std::tan(fieldOfView * 0.5f * degreesToRadians);
     const Quat rotation = FromEuler({cameraPitch, 0.0f, 0.0f});
     previewCamera->GetNode().SetLocalRotation(rotation);
-    previewCamera->GetNode().SetLocalPosition(Axis::up * (height - below) * 0.5f - rotation * Axis::forward * distance);
+    previewCamera->GetNode().SetLocalPosition(rotation * Vec3(0.0f, (above - below) * 0.5f, -distance));
 }
 
 void Turntable::Clear() {

@@ -1,9 +1,4 @@
-#include <fstream>
-
-#include "army/army_manager.h"
 #include "army/catalogue/animals_container.h"
-#include "army/inventory_manager.h"
-#include "core/master_manager.h"
 #include "economy/missions/mission_manager.h"
 #include "economy/rewards/rewards_manager.h"
 #include "economy/wheel/screens/spin_wheel_wedge.h"
@@ -11,15 +6,13 @@
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/widget.h"
-#include "playtest/screen_view.h"
-#include "playtest/test_phone.h"
 #include "screens/collection/turntable.h"
 #include "screens/collection/ui_animal_tile_collection.h"
 #include "screens/collection/ui_toy_preview.h"
 #include "screens/collection/unit_preview.h"
 #include "screens/collection/unit_preview_manager.h"
 #include "support/data_overlay.h"
-#include "support/game_test.h"
+#include "support/menu_test.h"
 #include "ui/panels/panel.h"
 #include "ui/panels/panel_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -37,62 +30,25 @@ const int caveman = ToInt(Animals::Caveman);
 const int archer = ToInt(Animals::CavemanArcher);
 
 // The screens that show what the player has gained, played by touch.
-class PrizeScreens : public testing::Test {
+class PrizeScreens : public MenuTest {
 protected:
-    void TearDown() override { EXPECT_EQ(phone ? phone->ExceptionsCaught() : 0, 0); }
-
-    // A player past the guidance, with these changes, at the main menu.
-    void Start(const Json& changes = Json::object()) {
-        Save(changes);
-        SwitchOn();
-        Until("MainMenu");
-        DismissNews();
+    void OpenMenu(const Json& extra = Json::object()) {
+        Json save = {{"Coins", 2000}, {"Gems", 1000}};
+        save.update(extra);
+        MenuTest::OpenMenu(8, save);
     }
 
-    void Save(const Json& changes) const {
-        Json save = {{"CurrentCampaignLevel", 8},
-                     {"Coins", 2000},
-                     {"Gems", 200},
-                     {"Has_Seen_Buying_FTUE", 1},
-                     {"Has_Seen_Merging_FTUE", 1},
-                     {"NextVIPRewardTime", "2040-01-01"}};
-        save.update(changes);
-        save["CurrentCampaignLevelContainer"] = save["CurrentCampaignLevel"].get<int>() / 10;
-        std::ofstream(home.Path() / "preferences.json") << Json{{"SavedValues", save.dump()}};
-    }
-
-    // Whatever was running loses its power.
-    void SwitchOn() {
-        phone.reset();
-        phone.emplace(TestPhone::Options{.home = home.Path()});
-        Until("Splash");
-        Tap("Splash/Start");
-    }
-
-    void DismissNews() {
-        phone->Wait(1.5);
-        for (int i = 0; i < 10 && (ScreenView::Popup() || ScreenView::IsOpen("NewAnimalUnlock")); ++i) Back();
-    }
-
-    void GoToSetUp() {
-        Tap("MainMenu/Play");
-        Until("StageSelect|BattlefieldSetUp");
-        if (ScreenView::IsOpen("StageSelect")) Tap("StageSelect/Play");
-        Until("BattlefieldSetUp");
-        phone->Wait(1.0);
-    }
-
-    void Until(const std::string& name) {
-        if (!phone->WaitUntil([&] { return ScreenView::IsOpen(name); }, 15.0))
-            throw PlaytestError(name + " did not open");
-    }
-    void Tap(std::string_view control) {
+    // Long enough for a pack to burst and its card to turn over.
+    void TapAndWatch(std::string_view control) {
         phone->Tap(control);
         phone->Wait(1.8);
     }
-    void Back() {
-        phone->Back();
-        phone->Wait(0.8);
+
+    void CutThePowerAndRestart() {
+        phone.reset();
+        phone.emplace(TestPhone::Options{.home = home.Path()});
+        Await("Splash");
+        Tap("Splash/Start");
     }
 
     static std::vector<std::string> Texts() {
@@ -109,22 +65,16 @@ protected:
         return cards;
     }
     static RewardsManager& Rewards() { return MasterManager::RewardsManager(); }
-    static int Units() { return MasterManager::ArmyManager().ArmySize(); }
-    static int Coins() { return MasterManager::InventoryManager().GetAmountOfCurrency(Currency::Coins); }
-    static int Gems() { return MasterManager::InventoryManager().GetAmountOfCurrency(Currency::Gems); }
     // What each of the wheel's prizes changes.
-    static std::array<int, 3> Wealth() { return {Coins(), Gems(), Units()}; }
-
-    TemporaryFolder home;
-    std::optional<TestPhone> phone;
+    static std::array<int, 3> Wealth() { return {Coins(), Gems(), ArmySize()}; }
 };
 
 TEST_F(PrizeScreens, BoughtCardsJoinTheGridWhenTheirScreenCloses) {
-    Start();
-    GoToSetUp();
+    OpenMenu();
+    EnterCampaign();
     const auto groups = ScreenView::Groups().size();
     Tap("BattlefieldSetUp/Buy");
-    EXPECT_FALSE(ScreenView::FindControl("NewCard/RerollGems")) << "too early in the campaign";
+    EXPECT_FALSE(CanTap("NewCard/RerollGems")) << "too early in the campaign";
     const int coinsAfterSecond = Coins() - Rewards().CurrentCostForCard();
     Tap("NewCard/BuyAnother");
     EXPECT_EQ(Coins(), coinsAfterSecond);
@@ -133,25 +83,25 @@ TEST_F(PrizeScreens, BoughtCardsJoinTheGridWhenTheirScreenCloses) {
     Tap("NewCard/Continue");
     EXPECT_EQ(ScreenView::Groups().size(), groups + 2);
     Back();
-    Until("MainMenu|StageSelect");
+    Await("MainMenu|StageSelect");
 }
 
 TEST_F(PrizeScreens, TheLuckyBoostOpensAtTenCardsAndSellsTheCardOnShow) {
     const DataOverlay data;
     const std::string rewards = Assets::ReadText("economy/rewards.json");
     data.Write("economy/rewards.json", ReplaceAll(rewards, R"("unlockLevel": 30)", R"("unlockLevel": 8)"));
-    Start({{"LuckyBoostProgress", 8}, {"Gems", 1000}});
-    GoToSetUp();
+    OpenMenu({{"LuckyBoostProgress", 8}});
+    EnterCampaign();
     Tap("BattlefieldSetUp/Buy");
-    EXPECT_FALSE(ScreenView::FindControl("NewCard/LuckyFind"));
+    EXPECT_FALSE(CanTap("NewCard/LuckyFind"));
     Tap("NewCard/BuyAnother");
     Tap("NewCard/LuckyFind");
 
     const auto offer = Cards(PanelID::LuckyBoost).front();
-    const int units = Units();
+    const int units = ArmySize();
     Tap("LuckyBoost/BuyNormal");
     EXPECT_THAT(Cards(PanelID::NewCard), ElementsAre(offer));
-    EXPECT_EQ(Units(), units + 1);
+    EXPECT_EQ(ArmySize(), units + 1);
     EXPECT_LT(Gems(), 1000);
 
     const int gems = Gems();
@@ -160,7 +110,7 @@ TEST_F(PrizeScreens, TheLuckyBoostOpensAtTenCardsAndSellsTheCardOnShow) {
 }
 
 TEST_F(PrizeScreens, PacksAreDealtCardByCardAndSummedUpAtRankOne) {
-    Start();
+    OpenMenu();
     const std::vector<int> chest = Rewards().OpenStoreChest(std::array{1, 0, 0}, ChestTypes::Puppy, 2);
     for (const auto& pack : std::vector<std::vector<int>>{{}, {caveman, archer}, {}, {archer}}) {
         Rewards().OpenSpecificCardPack(CardPackTypes::Basic, pack);
@@ -170,12 +120,12 @@ TEST_F(PrizeScreens, PacksAreDealtCardByCardAndSummedUpAtRankOne) {
 
     const std::pair<const char*, int> deals[] = {{"1/2", caveman}, {"2/2", archer}, {nullptr, 0}, {"1/1", archer}};
     for (const auto& [count, kind] : deals) {
-        Tap("OpeningPack/Continue");
+        TapAndWatch("OpeningPack/Continue");
         if (!count) continue;  // The next pack waits to be opened.
         EXPECT_THAT(Texts(), Contains(count));
         EXPECT_THAT(Cards(PanelID::OpeningPack), ElementsAre(std::pair(kind, 1)));
     }
-    Tap("OpeningPack/Continue");
+    TapAndWatch("OpeningPack/Continue");
     EXPECT_THAT(Cards(PanelID::TotalPacks), ElementsAre(std::pair(caveman, 1), std::pair(archer, 1),
                                                         std::pair(archer, 1), std::pair(chest.at(0), 2)));
     Tap("TotalPacks/Continue");
@@ -183,41 +133,40 @@ TEST_F(PrizeScreens, PacksAreDealtCardByCardAndSummedUpAtRankOne) {
 }
 
 TEST_F(PrizeScreens, AChestLeadsToTheSummaryOnlyWithSeveralUnits) {
-    Start();
+    OpenMenu();
     for (const int units : {2, 1}) {
         const std::vector<int> ids = Rewards().OpenStoreChest(std::array{units, 0, 0}, ChestTypes::Beast, 3);
         PanelManager::EnablePanel(PanelID::Unlock);
         phone->Wait(1.0);
         for (const int id : ids) {
-            Tap("Unlock/Continue");
+            TapAndWatch("Unlock/Continue");
             EXPECT_THAT(Cards(PanelID::Unlock), ElementsAre(std::pair(id, 3)));
         }
-        Tap(units > 1 ? "Unlock/Continue" : "Unlock/Claim");
+        TapAndWatch(units > 1 ? "Unlock/Continue" : "Unlock/Claim");
         ASSERT_EQ(ScreenView::IsOpen("TotalPacks"), units > 1);
         if (units > 1) Back();
         EXPECT_TRUE(Rewards().GetCardHistory().empty());
-        EXPECT_TRUE(ScreenView::FindControl("MainMenu/Play"));
+        EXPECT_TRUE(CanTap("MainMenu/Play"));
     }
 }
 
 TEST_F(PrizeScreens, TheDailyRewardClosesItselfWhenItIsNotDue) {
-    Start();
+    OpenMenu();
     PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::VIPRewards});
     phone->Wait(1.0);
     EXPECT_FALSE(ScreenView::Popup());
-    EXPECT_TRUE(ScreenView::FindControl("MainMenu/Play"));
+    EXPECT_TRUE(CanTap("MainMenu/Play"));
 }
 
 TEST_F(PrizeScreens, TheBackKeyOnANewUnitStillStartsTheMergingLesson) {
-    Save({{"CurrentCampaignLevel", 2}, {"Has_Seen_Merging_FTUE", 0}, {"AnimalUnlockFrontingID", archer}});
-    SwitchOn();
-    Until("NewAnimalUnlock");
+    Start({{"CurrentCampaignLevel", 2}, {"Has_Seen_Buying_FTUE", 1}, {"AnimalUnlockFrontingID", archer}});
+    Await("NewAnimalUnlock");
     Back();
     EXPECT_TRUE(ScreenView::IsOpen("MergeFtue"));
 }
 
 TEST_F(PrizeScreens, MergeResultsQueueUpAndAreForgottenOnClosing) {
-    Start();
+    OpenMenu();
     UI_ToyPreview& viewer = *MasterManager::UIManager().toyPreview;
     PanelManager::EnablePanel(PanelID::ToyPreview);
     for (const int rank : {2, 3, 7}) viewer.AddAnimalToPreview(caveman, rank);
@@ -231,11 +180,11 @@ TEST_F(PrizeScreens, MergeResultsQueueUpAndAreForgottenOnClosing) {
     viewer.AddAnimalToPreview(archer, 2);
     phone->Wait(1.0);
     EXPECT_EQ(viewer.preview->Shown()->id, archer);
-    EXPECT_FALSE(ScreenView::FindControl("ToyPreview/Right"));
+    EXPECT_FALSE(CanTap("ToyPreview/Right"));
 }
 
 TEST_F(PrizeScreens, LivePreviewsNeverShareAPlace) {
-    Start();
+    OpenMenu();
     UnitPreviewManager& previews = MasterManager::UnitPreviewManager();
     UnitPreview& first = previews.GetUnitPreview();
     const UnitPreview& second = previews.GetUnitPreview();
@@ -244,7 +193,7 @@ TEST_F(PrizeScreens, LivePreviewsNeverShareAPlace) {
 }
 
 TEST_F(PrizeScreens, TheAlbumOpensUnlockedKindsAndExplainsLockedOnes) {
-    Start();
+    OpenMenu();
     Tap("Nav/Collection");
     EXPECT_THAT(Texts(), Contains(fmt::format("{}/50", MasterManager::ArmyManager().Army().size())));
     Tap("Collection/WoollyMammoth");
@@ -253,9 +202,9 @@ TEST_F(PrizeScreens, TheAlbumOpensUnlockedKindsAndExplainsLockedOnes) {
     Back();
 
     Tap("Collection/Caveman");
-    EXPECT_FALSE(ScreenView::FindControl("CollectionDetails/LowerRank"));
+    EXPECT_FALSE(CanTap("CollectionDetails/LowerRank"));
     for (int rank = 2; rank <= 10; ++rank) Tap("CollectionDetails/HigherRank");
-    EXPECT_FALSE(ScreenView::FindControl("CollectionDetails/HigherRank"));
+    EXPECT_FALSE(CanTap("CollectionDetails/HigherRank"));
 
     const Ref<Turntable> table = World::Current().Root().FindDescendant("DetailsStage")->Get<Turntable>();
     phone->Drag({100, 300}, {450, 300});
@@ -273,35 +222,32 @@ const Json twoMissions = {{"DailyMissions", "BattleVictories:Easy:3:False-KillAn
                           {"DailyMissionsEndTime", "2030-01-01T11:00:00"}};
 
 TEST_F(PrizeScreens, LeavingTheMissionsAtOncePaysTheStepsThatTheBarHadNotReached) {
-    Start(twoMissions);
+    OpenMenu(twoMissions);
     Tap("Nav/Missions");
-    const int units = Units();
+    const int units = ArmySize();
     phone->Tap("Missions/Claim");
     phone->Wait(0.3);
     phone->Tap("Nav/Home");
-    Until("NewCard");
+    Await("NewCard");
     // Ten tickets of thirty: the steps at 20% (five) and 40% (ten).
     EXPECT_EQ(Coins(), 2000 + 150 + 500);
-    EXPECT_EQ(Units(), units + 1);
-    EXPECT_FALSE(ScreenView::FindControl("NewCard/BuyAnother"));
+    EXPECT_EQ(ArmySize(), units + 1);
+    EXPECT_FALSE(CanTap("NewCard/BuyAnother"));
 }
 
 TEST_F(PrizeScreens, ANewDayWithMoreMissionsGetsATileForEach) {
-    Start(twoMissions);
+    OpenMenu(twoMissions);
     Tap("Nav/Missions");
     const Node& list = *PanelManager::GetPanel(PanelID::Missions)->GetNode().FindDescendant("KillAnimals")->Parent();
     EXPECT_EQ(list.Children().size(), 2U);
 
-    phone->SetInForeground(false);
-    phone->JumpClock(7200.0);
-    phone->SetInForeground(true);
-    phone->Wait(0.5);
+    StayAway(7200.0);
     EXPECT_GT(list.Children().size(), 2U);
     EXPECT_EQ(list.Children().size(), MasterManager::MissionManager().GetCurrentMissions().size());
 }
 
 TEST_F(PrizeScreens, MissionToastsComeOneAtATimeAndTellOfACompletionOnce) {
-    Start(twoMissions);
+    OpenMenu(twoMissions);
     MissionManager& missions = MasterManager::MissionManager();
     for (const int kills : {5, 100, 100}) missions.AddToMissionProgress(Missions::KillAnimals, kills);
     phone->Wait(1.0);
@@ -314,12 +260,12 @@ TEST_F(PrizeScreens, MissionToastsComeOneAtATimeAndTellOfACompletionOnce) {
 }
 
 TEST_F(PrizeScreens, TheWheelPaysTheSlotUnderItsPointerAndCannotBeLeftMeanwhile) {
-    Start();
+    OpenMenu();
     Tap("MainMenu/SpinWheel");
     const auto before = Wealth();
     Tap("SpinWheel/SpinFree");
     Back();
-    Until("NewCard|popup:GenericReward");
+    Await("NewCard|popup:GenericReward");
     EXPECT_TRUE(ScreenView::IsOpen("SpinWheel"));
 
     const auto& wheel = *PanelManager::GetPanel(PanelID::SpinWheel)->GetNode().Get<UI_SpinWheel>();
@@ -338,38 +284,37 @@ TEST_F(PrizeScreens, TheWheelPaysTheSlotUnderItsPointerAndCannotBeLeftMeanwhile)
 }
 
 TEST_F(PrizeScreens, APrizeCutOffInMidSpinArrivesOnceAfterTheRestart) {
-    Start();
+    OpenMenu();
     Tap("MainMenu/SpinWheel");
     const auto before = Wealth();
     Tap("SpinWheel/SpinFree");
     ASSERT_EQ(Wealth(), before);
 
-    SwitchOn();
-    Until("NewCard|popup:GenericReward");
+    CutThePowerAndRestart();
+    Await("NewCard|popup:GenericReward");
     const auto paid = Wealth();
     EXPECT_NE(paid, before);
     EXPECT_EQ(Rewards().SpinWheelSpins(), 1);
 
-    SwitchOn();
-    Until("MainMenu");
+    CutThePowerAndRestart();
+    Await("MainMenu");
     EXPECT_EQ(Wealth(), paid);
 }
 
 TEST_F(PrizeScreens, TheLastSpinOfACycleCostsAnAdvertAndLeavesACountdown) {
-    Start(
+    OpenMenu(
         {{"Has_Seen_Spin_Wheel_FTUE", 1}, {"SpinWheelSpinsToday", 2}, {"SpinWheelRefreshTime", "2030-01-01T12:00:00"}});
     Tap("MainMenu/SpinWheel");
     Tap("SpinWheel/Spin");
-    phone->Wait(2.0);
-    Tap("Advert/Close");
-    Until("NewCard|popup:GenericReward");
+    WatchAdvert();
+    Await("NewCard|popup:GenericReward");
     Back();
-    EXPECT_FALSE(ScreenView::FindControl("SpinWheel/Spin"));
+    EXPECT_FALSE(CanTap("SpinWheel/Spin"));
     EXPECT_THAT(Texts(), Contains(testing::StartsWith("More spins in 01:59")));
 
     phone->JumpClock(7200.0);
     phone->Wait(0.5);
-    EXPECT_TRUE(ScreenView::FindControl("SpinWheel/Spin"));
+    EXPECT_TRUE(CanTap("SpinWheel/Spin"));
 }
 
 TEST(SpinWheelData, ADrawLandsOnTheSlotWhoseWeightCoversIt) {

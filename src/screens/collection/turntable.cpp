@@ -111,7 +111,7 @@ void Turntable::Frame(float height, float radius) const {
     const float above = std::max(height * std::cos(elevation) + rim * 0.5f, rim);
     const float below = rim * 1.25f + plinthRadius * plinthThickness * std::cos(elevation);
 
-    const float halfView = std::max((above + below) * 0.54f, std::max(plinthRadius, radius) * 1.16f);
+    const float halfView = std::max((above + below) * 0.57f, std::max(plinthRadius, radius) * 1.16f);
     const float distance = halfView / std::tan(fieldOfView * 0.5f * degreesToRadians);
     const Quat rotation = FromEuler({cameraPitch, 0.0f, 0.0f});
     previewCamera->GetNode().SetLocalRotation(rotation);

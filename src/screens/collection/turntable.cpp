@@ -96,22 +96,25 @@ void Turntable::Fit(UnitPrefabContainer& group) const {
     const float scale = fit * mesh->PreviewSizeMultiplier() / first.GetDesignContainerScale();
     group.GetNode().SetLocalScale(group.GetNode().LocalScale() * scale);
 
-    const float top = mesh->GetBounds().max.y + lift + (first.AnimalType() == UnitTypes::Flying ? hoverHeight : 0.0f);
-    Frame(top * fit, (mesh->BoundsRadius() + spread) * fit);
+    // It turns about its feet, from which a tail may reach further than half its length.
+    const Bounds bounds = mesh->GetBounds();
+    const Vec3 reach = glm::max(-bounds.min, bounds.max);
+    const float top = bounds.max.y + lift + (first.AnimalType() == UnitTypes::Flying ? hoverHeight : 0.0f);
+    Frame(top * fit, (std::max(reach.x, reach.z) + spread) * fit);
 }
 
 // A snail and a mammoth both fill the picture, whichever way they are turned.
 void Turntable::Frame(float height, float radius) const {
-    const float plinthRadius = std::max(radius * 0.95f, height * 0.36f);
+    const float plinthRadius = std::max(radius * 0.85f, height * 0.36f);
     plinth->SetLocalScale(Vec3(plinthRadius));
 
     // How far the picture reaches above and below the middle of the plinth, seen from the camera's side of the tilt.
     const float elevation = (cameraPitch + AngleBetween(previewAnimalOrigin->Up(), Axis::up)) * degreesToRadians;
     const float rim = plinthRadius * std::sin(elevation);
-    const float above = std::max(height * std::cos(elevation) + rim * 0.5f, rim);
+    const float above = height * std::cos(elevation) + rim * 0.8f;
     const float below = rim * 1.25f + plinthRadius * plinthThickness * std::cos(elevation);
 
-    const float halfView = std::max((above + below) * 0.57f, std::max(plinthRadius, radius) * 1.16f);
+    const float halfView = std::max((above + below) * 0.57f, std::max(plinthRadius * 1.16f, radius * 1.06f));
     const float distance = halfView / std::tan(fieldOfView * 0.5f * degreesToRadians);
     const Quat rotation = FromEuler({cameraPitch, 0.0f, 0.0f});
     previewCamera->GetNode().SetLocalRotation(rotation);

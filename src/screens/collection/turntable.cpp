@@ -23,8 +23,8 @@ constexpr float yRotationOffset = 15.0f;
 constexpr float fieldOfView = 24.0f;
 constexpr float cameraPitch = 14.0f;
 constexpr float plinthThickness = 0.29f;  // In radii.
-constexpr float shadowScale = 0.7f;  // A whole shadow would spill over the plinth.
-constexpr float hoverHeight = 0.2f;  // Of a flyer, which in battle is far above the picture.
+constexpr float shadowScale = 0.7f;       // A whole shadow would spill over the plinth.
+constexpr float hoverHeight = 0.2f;       // Of a flyer, which in battle is far above the picture.
 
 }  // namespace
 

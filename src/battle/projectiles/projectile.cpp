@@ -69,7 +69,11 @@ void Projectile::OnLateFrame() {
 
     const Vec3 travelled = groundVelocity * timeAlive;
     const float fraction = distance > 0.0f ? Length(travelled) / distance : 1.0f;
-    GetNode().SetPosition(startPos + travelled + Axis::up * kind.arcCurve.Evaluate(fraction));
+    const Vec3 position = startPos + travelled + Axis::up * kind.arcCurve.Evaluate(fraction);
+    const Vec3 step = position - GetNode().Position();
+    GetNode().SetPosition(position);
+    // An arrow noses over at the top of its arc. Only the look turns.
+    if (model && kind.spin == Vec3{} && Flat(step) != Vec3{}) model->GetNode().SetRotation(LookRotation(step));
 }
 
 // The trigger's layers let only the ground and the other side through.

@@ -3,12 +3,15 @@
 #include "army/army_manager.h"
 #include "army/groups/unit_mesh_container.h"
 #include "army/groups/unit_prefab_container.h"
+#include "battle/effects/effect.h"
 #include "battle/units/animal_shadow.h"
 #include "battle/units/animation_event_relay.h"
 #include "battle/units/unit.h"
+#include "battle/units/unit_fx_controller.h"
 #include "core/global.h"
 #include "core/master_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/random.h"
@@ -32,6 +35,25 @@ MaterialPtr EnemyMaterial(Animals animal) {
     MaterialPtr& material = World::Get<Skins>().enemyMaterialInstances[animal];
     if (!material) material = std::make_shared<Material>(Material{.name = "enemyMaterial", .enemy = 1.0f});
     return material;
+}
+
+constexpr Vec3 fallingStretch{0.9f, 1.2f, 0.9f};
+constexpr float landingSeconds = 0.55f;
+
+// Flattened by the impact, then wobbling back into shape.
+Vec3 LandingSquash(float progress) {
+    constexpr float depth = 0.35f;
+    constexpr float wobbleDegrees = 540.0f;
+    const float squash = depth * (1.0f - progress) * (1.0f - progress) * std::cos(progress * wobbleDegrees * degreesToRadians);
+    return {1.0f + squash / 2, 1.0f - squash, 1.0f + squash / 2};
+}
+
+void PlayLanding(Node& feet) {
+    constexpr std::string_view look = "BossLanding";
+    Ref<Node> shockWave = feet.FindChild(look);
+    if (!shockWave) shockWave = Effect::Create(feet, look);
+    shockWave->SetActive(true);
+    Audio::Play("Perk_Stomp");
 }
 
 }  // namespace
@@ -108,9 +130,18 @@ Routine Unit::DropIn(float height, float speed, Curve curve) {
     for (float elapsed = 0.0f; height > 0.0f;) {
         elapsed += Time::Delta();
         height = Clamp(height - speed * curve.Evaluate(elapsed), 0.0f, height);
+        meshContainer->GetNode().SetLocalScale(fallingStretch);
         designContainer->SetLocalPosition(Axis::up * (height / GetNode().Scale().y));
         meshContainer->shadow->UpdatePostition(Position(), true);
         co_await NextFrame();
     }
     PlayPlacePFX();
+    PlayLanding(*fxController->Pivot(PfxPivots::Base));
+
+    const Ref<Node> figure = meshContainer->GetNode();
+    for (float elapsed = 0.0f; figure && elapsed < landingSeconds; elapsed += Time::Delta()) {
+        figure->SetLocalScale(LandingSquash(elapsed / landingSeconds));
+        co_await NextFrame();
+    }
+    if (figure) figure->SetLocalScale(Vec3(1.0f));
 }

@@ -49,7 +49,8 @@ void Projectile::Initialise(float wantedSpeed, Vec3 targetPos, const Unit& owner
     Node& node = GetNode();
     node.SetPosition(start);
     node.SetRotation(kind.maintainUpRotation ? FromYaw(YawOf(targetPos - start)) : LookRotation(targetPos - start));
-    groundVelocity = Flat(node.Forward()) * Clamp(wantedSpeed, distance / kind.maxLifeSpan, distance / kind.minLifeSpan);
+    groundVelocity =
+        Flat(node.Forward()) * Clamp(wantedSpeed, distance / kind.maxLifeSpan, distance / kind.minLifeSpan);
     Tint(tint.value_or(Colors::white));
 
     trigger->layers = 1u << Global::GroundLayer | 1u << (ownerIsPlayer ? Global::EnemyLayer : Global::PlayerLayer);
@@ -58,7 +59,8 @@ void Projectile::Initialise(float wantedSpeed, Vec3 targetPos, const Unit& owner
 
 void Projectile::Tint(Color color) {
     if (model) model->OwnMaterial().tint = color;
-    if (particles) particles->tint = color;
+    // Where a trail can show whose shot it is, flashes, smoke and slime keep their own colours.
+    if (particles && !trail) particles->tint = color;
     if (trail) trail->color = color == Colors::white ? kind.trail->color : color.WithAlpha(kind.trail->color.a);
 }
 
@@ -101,7 +103,8 @@ void Projectile::DamageAnimal(Unit& animal, Vec3 point) {
     if (arming.stun) animal.Stun(StunSeconds(arming.stun->level));
     if (arming.poisonDuration) animal.Poison(*arming.poisonDuration);
     if (const auto& pool = arming.poisonPool) {
-        PoisonCloud::Create(Flat(point)).Initialise(pool->duration, pool->lifeSpan, pool->range, pool->effect, ownerIsPlayer);
+        PoisonCloud::Create(Flat(point))
+            .Initialise(pool->duration, pool->lifeSpan, pool->range, pool->effect, ownerIsPlayer);
     }
     const bool killed = animal.DamageFinalHit(damage, nullptr, UnitTypes::Ranged);
     if (hitCallback) hitCallback(killed);

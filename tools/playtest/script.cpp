@@ -1,6 +1,8 @@
 #include "playtest/script.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
@@ -98,6 +100,7 @@ void Script::Execute(const std::string& command, Arguments& arguments, Json& ans
     if (command == "release") return phone.Release();
     if (command == "back") return phone.Back();
     if (command == "clock") return phone.JumpClock(arguments.Number());
+    if (command == "autoplay") return Autoplay(TruncToInt(arguments.Number()), answer);
     if (command == "look") return Look(answer);
     if (command == "shot") return phone.SavePicture(arguments.Rest());
 
@@ -127,4 +130,20 @@ void Script::Until(Arguments& arguments) {
 
 void Script::Tap(Arguments& arguments) {
     arguments.NumberIsNext() ? phone.Tap(arguments.Point()) : phone.Tap(arguments.Rest());
+}
+
+void Script::Autoplay(int levelIndex, Json& answer) {
+    const std::size_t earlier = player.Battles().size();
+    std::exception_ptr stuck;
+    try {
+        player.PlayUntil(levelIndex);
+    } catch (const PlaytestError&) {
+        stuck = std::current_exception();
+    }
+
+    const auto battles = std::span(player.Battles()).subspan(earlier);
+    answer["battles"] = battles.size();
+    answer["losses"] = std::ranges::count(battles, false, &BattleRecord::won);
+    answer["longestBattle"] = battles.empty() ? 0 : RoundToInt(std::ranges::max(battles, {}, &BattleRecord::seconds).seconds);
+    if (stuck) std::rethrow_exception(stuck);
 }

@@ -42,7 +42,9 @@ bool BattleIsOn() {
     return battle.BattleInProgress() && battle.PlayerArmySize() > 0 && battle.EnemyArmySize() > 0;
 }
 
-float HealthOf(bool player) { return BattleManager::GetTotalHealth(MasterManager::BattleManager().ViewEnemies(!player)); }
+float HealthOf(bool player) {
+    return BattleManager::GetTotalHealth(MasterManager::BattleManager().ViewEnemies(!player));
+}
 
 bool ChestIsReady(ChestTypes type) {
     const RewardsManager& rewards = MasterManager::RewardsManager();
@@ -64,7 +66,8 @@ BattleRecord RecordOfStart() {
                         .cardsBought = MasterManager::RewardsManager().NumberOfCardsBought(),
                         .armyWorth = LineUp().WorthOnGrid(),
                         .enemyDamageShare = battle.CurrentNerfMultiplier()};
-    for (const auto& unit : MasterManager::ArmyManager().GetAllUnits()) record.bestRank = std::max(record.bestRank, unit.unitRank);
+    for (const auto& unit : MasterManager::ArmyManager().GetAllUnits())
+        record.bestRank = std::max(record.bestRank, unit.unitRank);
     return record;
 }
 
@@ -96,6 +99,7 @@ void AutoPlayer::Play() {
     BeginRound();
 
     for (;; CheckProgress()) {
+        onGlance();
         if (ClearTheWay()) continue;
         if (BattleIsOn()) {
             Fight();
@@ -110,7 +114,8 @@ void AutoPlayer::Play() {
 }
 
 bool AutoPlayer::HasArrived() const {
-    if (goalTrack != ChallengeLevel::None) return MasterManager::ChallengesContainer().GetChallengeInfo(goalTrack)->OutOfEnergy();
+    if (goalTrack != ChallengeLevel::None)
+        return MasterManager::ChallengesContainer().GetChallengeInfo(goalTrack)->OutOfEnergy();
     // The index stays where it is when the campaign's last level is won.
     const bool wonLast = !battles.empty() && battles.back().won && battles.back().track == ChallengeLevel::None &&
                          battles.back().level + 1 == goalLevel;
@@ -132,12 +137,12 @@ void AutoPlayer::CheckProgress() const {
 
 // Whatever lies over the screen, from the front to the back.
 bool AutoPlayer::ClearTheWay() {
-    return TapAny({"Advert/Close", "Purchase/Cancel", "Offerwall/Close", "Leaderboard/Close", "ShareSheet/Close"}) || AnswerPopup() ||
-           (WantsCard() && TapAny({"NewCard/BuyAnother"})) || ChooseLuckyBoost() ||
-           TapAny({"Splash/Start", "Pause/Resume", "ToyPreview/Continue", "NewAnimalUnlock/Continue", "NewCard/Continue",
-                   "OpeningPack/Skip", "OpeningPack/Continue", "Unlock/Continue", "TotalPacks/Continue", "IdleRewards/Claim",
-                   "SpinWheel/SpinFree", "SpinWheel/Back", "Settings/Close", "EOR_Win/Continue", "EOR_WinBoss/Continue",
-                   "EOR_Lose/Continue"});
+    return TapAny({"Advert/Close", "Purchase/Cancel", "Offerwall/Close", "Leaderboard/Close", "ShareSheet/Close"}) ||
+           AnswerPopup() || (WantsCard() && TapAny({"NewCard/BuyAnother"})) || ChooseLuckyBoost() ||
+           TapAny({"Splash/Start", "Pause/Resume", "ToyPreview/Continue", "NewAnimalUnlock/Continue",
+                   "NewCard/Continue", "OpeningPack/Skip", "OpeningPack/Continue", "Unlock/Continue",
+                   "TotalPacks/Continue", "IdleRewards/Claim", "SpinWheel/SpinFree", "SpinWheel/Back", "Settings/Close",
+                   "EOR_Win/Continue", "EOR_WinBoss/Continue", "EOR_Lose/Continue"});
 }
 
 bool AutoPlayer::AnswerPopup() {
@@ -176,7 +181,8 @@ bool AutoPlayer::RunErrand() {
 
 void AutoPlayer::ChooseChallenge() {
     for (const auto& tile : PanelManager::GetPanel(PanelID::Challenges)->GetNode().FindAllBelow<ChallengeTile>()) {
-        if (tile->CurrentChallenge() == goalTrack) phone.Tap(FlipY(Widget::Of(tile->buttonComponent->GetNode()).ScreenCentre()));
+        if (tile->CurrentChallenge() == goalTrack)
+            phone.Tap(FlipY(Widget::Of(tile->buttonComponent->GetNode()).ScreenCentre()));
     }
 }
 

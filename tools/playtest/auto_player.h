@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "playtest/battle_record.h"
 #include "playtest/set_up_hand.h"
 
@@ -26,6 +27,8 @@ public:
     void PlayChallenge(ChallengeLevel track);
 
     const std::vector<BattleRecord>& Battles() const { return battles; }
+
+    Action onGlance = [] {};  // Before each of its decisions.
 
 private:
     // Finding its way (auto_player.cpp)

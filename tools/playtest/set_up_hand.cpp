@@ -26,7 +26,7 @@ Vec2 PointOfTile(Vec2i cell, Vec3 offset = {}) {
     return ScreenView::PointOf(FightArea::Instance()->PlayerGrid().TileAt(cell)->GetNode().Position() + offset);
 }
 
-Vec2 CentreOf(const Node& node) { return FlipY(Widget::Of(node).ScreenCentre()); }
+Vec2 CentreOf(Node& node) { return FlipY(Widget::Of(node).ScreenCentre()); }
 
 // The strip above the cards, where a drop can neither merge nor sell.
 Vec2 StableHeading() {
@@ -62,7 +62,9 @@ bool SetUpHand::DropOnSellTarget(const LineUp::Member& member) {
     return true;
 }
 
-bool SetUpHand::PickUp(const LineUp::Member& member) { return member.corner ? PickUpFromGrid(member) : PickUpCard(member); }
+bool SetUpHand::PickUp(const LineUp::Member& member) {
+    return member.corner ? PickUpFromGrid(member) : PickUpCard(member);
+}
 
 bool SetUpHand::PickUpFromGrid(const LineUp::Member& member) {
     for (const Vec3& grip : grips) {
@@ -97,7 +99,8 @@ bool SetUpHand::PickUpCard(const LineUp::Member& member) {
 
 void SetUpHand::Scroll(Vec2 from, float pixelsDown) {
     phone.Press(from);
-    for (int frame = 1; frame <= swipeFrames; ++frame) phone.Move(from + Vec2(0.0f, pixelsDown * static_cast<float>(frame) / swipeFrames));
+    for (int frame = 1; frame <= swipeFrames; ++frame)
+        phone.Move(from + Vec2(0.0f, pixelsDown * static_cast<float>(frame) / swipeFrames));
     phone.Wait(stopCoastingSeconds);
     phone.Release();
     phone.Frame();

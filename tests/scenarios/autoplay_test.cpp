@@ -1,0 +1,118 @@
+#include <fmt/ranges.h>
+
+#include <set>
+
+#include "army/army_manager.h"
+#include "army/levels/level_manager.h"
+#include "core/master_manager.h"
+#include "core/save/extended_player_prefs.h"
+#include "playtest/auto_player.h"
+#include "playtest/monkey.h"
+#include "playtest/script.h"
+#include "screens/menu/ui_main_menu_screen.h"
+#include "screens/setup/ui_battlefield_set_up.h"
+#include "support/set_up_test.h"
+
+namespace {
+
+constexpr int firstLevelAfterGuidance = 8;
+
+int LevelIndex() { return MasterManager::LevelManager().CurrentCampaignLevelIndex(); }
+
+// A player who is left to find their own way.
+class Autoplay : public SetUpTest {
+protected:
+    void SwitchOn(const TemporaryFolder& folder, std::uint64_t seed = 1) {
+        TearDown();
+        phone.reset();
+        phone.emplace(TestPhone::Options{.home = folder.Path(), .seed = seed});
+    }
+
+    static void ExpectAllLessonsLearnt() {
+        EXPECT_EQ(ExtendedPlayerPrefs::GetInt(UI_BattlefieldSetUp::seenBuyingKey), 1);
+        EXPECT_EQ(ExtendedPlayerPrefs::GetInt(UI_BattlefieldSetUp::seenMergingKey), 1);
+        EXPECT_TRUE(UI_MainMenuScreen::SeenChestFTUE());
+    }
+};
+
+}  // namespace
+
+TEST_F(Autoplay, ANewPlayerIsTaughtEverythingAndMissesNoText) {
+    SwitchOn(home);
+    AutoPlayer player(*phone);
+    std::set<std::string> texts;
+    player.onGlance = [&texts] {
+        for (const auto& shown : ScreenView::Texts()) texts.insert(shown.text);
+    };
+    player.PlayUntil(12);
+
+    ExpectAllLessonsLearnt();
+    EXPECT_THAT(texts, testing::Contains("Level 10"));
+    EXPECT_THAT(texts, testing::Each(testing::Not(testing::ContainsRegex("MISSING!|\\[[0-9]\\]"))));
+    for (int battle = 0; battle < 5; ++battle) EXPECT_TRUE(player.Battles().at(battle).won) << "battle " << battle;
+}
+
+TEST_F(Autoplay, TheGuidanceSurvivesARestartOnEveryScreen) {
+    struct Interruption {};
+    for (const bool powerCut : {false, true}) {
+        const TemporaryFolder folder;
+        std::set<std::string> seen;
+        for (bool arrived = false; !arrived;) {
+            SwitchOn(folder);
+            AutoPlayer player(*phone);
+            player.onGlance = [&seen] {
+                const auto popup = ScreenView::Popup();
+                const auto screen =
+                    fmt::format("{} {} {}", LevelIndex(), ScreenView::Panels(), popup ? EnumName(*popup) : "");
+                if (seen.insert(screen).second) throw Interruption();
+            };
+            try {
+                player.PlayUntil(firstLevelAfterGuidance);
+                arrived = true;
+            } catch (const Interruption&) {
+                if (!powerCut) phone->Quit();
+            }
+        }
+        SCOPED_TRACE(powerCut ? "power cuts" : "orderly quits");
+        ExpectAllLessonsLearnt();
+        EXPECT_GT(seen.size(), 40U);
+        phone.reset();
+    }
+}
+
+TEST_F(Autoplay, TheScriptReachesLevel25) {
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        const TemporaryFolder folder;
+        Script script({.home = folder.Path(), .seed = seed});
+        const Json answer = Json::parse(script.Run("autoplay 25"));
+        EXPECT_TRUE(script.Succeeded()) << answer;
+        EXPECT_EQ(LevelIndex(), 25);
+        EXPECT_EQ(answer.at("battles").get<int>() - answer.at("losses").get<int>(), 25);
+    }
+}
+
+TEST_F(Autoplay, TakesOverWhereverAMonkeyLeftTheGame) {
+    SwitchOn(home);
+    AutoPlayer player(*phone);
+    for (int round = 1; round <= 12; ++round) {
+        Monkey monkey(*phone, round);
+        for (int act = 0; act < 60; ++act) monkey.Act();
+        const int goal = LevelIndex() + 1;
+        player.PlayUntil(goal);
+        ASSERT_GE(LevelIndex(), goal);
+    }
+}
+
+TEST_F(Autoplay, SellsItsWayOutOfAFullStable) {
+    std::vector<Owned> units{{Animals::Caveman, 10, Vec2i(0, 0)}};
+    units.resize(125, {Animals::Turtle, 10});
+    StartAt(10, units);
+    AutoPlayer(*phone).PlayUntil(11);
+    EXPECT_FALSE(UI_BattlefieldSetUp::StableIsFull());
+}
+
+TEST_F(Autoplay, SaysSoWhenTheArmyIsHopeless) {
+    StartAt(29, {{Animals::Caveman, 1, Vec2i(0, 0)}});
+    EXPECT_THROW(AutoPlayer(*phone, AutoPlayer::Style::Idle).PlayUntil(30), PlaytestError);
+    EXPECT_EQ(LevelIndex(), 29);
+}

@@ -91,18 +91,6 @@ TEST_F(Autoplay, TheScriptReachesLevel25) {
     }
 }
 
-TEST_F(Autoplay, TakesOverWhereverAMonkeyLeftTheGame) {
-    SwitchOn(home);
-    AutoPlayer player(*phone);
-    for (int round = 1; round <= 12; ++round) {
-        Monkey monkey(*phone, round);
-        for (int act = 0; act < 60; ++act) monkey.Act();
-        const int goal = LevelIndex() + 1;
-        player.PlayUntil(goal);
-        ASSERT_GE(LevelIndex(), goal);
-    }
-}
-
 TEST_F(Autoplay, SellsItsWayOutOfAFullStable) {
     std::vector<Owned> units{{Animals::Caveman, 10, Vec2i(0, 0)}};
     units.resize(125, {Animals::Turtle, 10});

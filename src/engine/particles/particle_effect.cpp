@@ -38,7 +38,7 @@ Curve ReadCurve(const Data& layer, std::string_view key, Curve fallback) {
 ParticleLayer ReadLayer(const Data& data) {
     data.AllowOnly({"sprite", "facing", "additive", "follows", "burst", "rate", "duration", "delay", "life", "offset",
                     "box", "radius", "direction", "spread", "speed", "gravity", "drag", "orbit", "spin", "size",
-                    "stretch", "grow", "fade", "color", "endColor"});
+                    "stretch", "nearer", "grow", "fade", "color", "endColor"});
     ParticleLayer layer;
     const auto read = [&](std::string_view key, auto& value) { value = data.Get(key, value); };
     read("sprite", layer.sprite);
@@ -62,6 +62,7 @@ ParticleLayer ReadLayer(const Data& data) {
     read("spin", layer.spin);
     read("size", layer.size);
     read("stretch", layer.stretch);
+    read("nearer", layer.nearer);
     layer.grow = ReadCurve(data, "grow", Curve({{0.0f, 0.4f, 0.0f, 6.0f}, {0.2f, 1.0f}, {1.0f, 0.3f, -1.5f}}));
     layer.fade = ReadCurve(data, "fade", Curve({{0.6f, 1.0f}, {1.0f, 0.0f}}));
     if (data.Has("color")) layer.colors = ReadColors(data["color"]);

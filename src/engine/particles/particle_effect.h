@@ -37,6 +37,7 @@ struct ParticleLayer {
 
     Vec2 size{0.3f};
     float stretch = 1.0f;  // Height over width.
+    float nearer = 0.0f;   // Drawn so much nearer the eye, at the same place and size on the screen.
     Curve grow;            // The size and the opacity over a life from 0 to 1.
     Curve fade;
     std::vector<Color> colors{Colors::white};

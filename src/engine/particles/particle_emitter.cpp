@@ -8,6 +8,7 @@
 namespace {
 
 constexpr float groundLift = 0.04f;  // Keeps a flat particle clear of the ground.
+constexpr float leastEyeDistance = 1.0f;
 
 // Decoration has a stream of its own, so that it never changes the game.
 struct EffectSeeds {
@@ -124,5 +125,8 @@ void ParticleEmitter::AddParticle(SpriteBatch& batch, const ParticleLayer& layer
     Color color = layer.colors[random.Range(0, Count(layer.colors))];
     color = Lerp(color, layer.endColor.value_or(color), progress) * tint;
     color.a *= layer.fade.Evaluate(progress);
-    batch.AddQuad(layer.sprite, position, right * half, up * half * layer.stretch, color, layer.additive);
+
+    const float pull = layer.nearer / std::max(Distance(position, batch.Eye()), leastEyeDistance + layer.nearer);
+    const float shownHalf = half * (1.0f - pull);
+    batch.AddQuad(layer.sprite, Lerp(position, batch.Eye(), pull), right * shownHalf, up * shownHalf * layer.stretch, color, layer.additive);
 }

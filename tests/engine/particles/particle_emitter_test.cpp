@@ -51,6 +51,14 @@ TEST_F(Particles, AStreamStaysWhereItWasBornAndRunsOutOnceStopped) {
     EXPECT_FALSE(emitter.IsPlaying());
 }
 
+TEST_F(Particles, ANearerParticleKeepsItsPlaceAndSizeOnTheScreen) {
+    SpriteBatch batch;  // Its eye is at the origin, looking along z.
+    Emit(R"("facing": "Upright", "offset": [0, 6, 8], "size": 2, "grow": 1, "nearer": 5)").AddSprites(batch);
+    const Vec3 corner = batch.Vertices().at(0).position, opposite = batch.Vertices().at(3).position;
+    EXPECT_NEAR(Distance((corner + opposite) / 2.0f, Vec3(0, 3, 4)), 0, 0.001);
+    EXPECT_NEAR(std::abs(corner.x - opposite.x), 1, 0.001);
+}
+
 TEST_F(Particles, EffectsLeaveTheGamesRandomNumbersAlone) {
     const std::uint32_t expected = world->Generator().NextBits();
     NewWorld();

@@ -3,7 +3,7 @@
 #include "economy/offerwall/screens/ui_offerwall_rewards.h"
 #include "economy/rewards/screens/reveal_layouts.h"
 #include "economy/rewards/screens/waiting_chests_layout.h"
-#include "economy/store/screens/ui_store_screen.h"
+#include "economy/store/screens/store_layouts.h"
 #include "economy/wheel/screens/spin_wheel_layout.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/canvas.h"
@@ -52,7 +52,7 @@ void BuildPanels(Node& panels) {
     // The screens
     BuildMainMenu(panels);
     BuildStageSelect(panels);
-    AddBlankPanel(panels, PanelID::Store).Add<UI_StoreScreen>();
+    BuildStoreScreen(panels);
     BuildCollectionScreen(panels);
     BuildChallengeScreen(panels);
     BuildMissionsScreen(panels);
@@ -93,6 +93,7 @@ void BuildPopups(Node& popups) {
     popups.Add<PopupManager>().popupDarkenator = kit::AddDarkening(popups);
     BuildPlainPopups(popups);
     BuildRewardPopups(popups);
+    BuildStorePopups(popups);
     BuildStablePopups(popups);
     BuildOfferwallRewardsPopup(popups);
     BuildCreditsPopup(popups);

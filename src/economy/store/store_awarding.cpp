@@ -7,17 +7,15 @@
 #include "core/save/player_prefs_value_handler.h"
 #include "core/save/save_manager.h"
 #include "economy/rewards/rewards_manager.h"
+#include "economy/store/pack_contents.h"
 #include "economy/store/store_info.h"
 #include "economy/store/store_manager.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "platform/analytics/reporting.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/remote/remote_settings_manager.h"
 
 namespace {
-
-using Remote = RemoteSettingsManager;
 
 // What a purchase gave. Each function that grants goods looks them up first, and gives nothing if the catalogue has none.
 struct Received {
@@ -31,8 +29,6 @@ const Record* FindProduct(const std::vector<Record>& records, PurchaseTypes type
     const auto found = std::ranges::find(records.rbegin(), records.rend(), type, &Record::storeID);
     return found == records.rend() ? nullptr : &*found;
 }
-
-std::string RemotePrefix(const PremiumPack& pack) { return pack.type == PremiumPackTypes::FPP ? "FPP" : "Premium"; }
 
 void GiveCurrency(int amount, Currency currency) {
     MasterManager::InventoryManager().AddToCurrencies(amount, currency, CurrencyPlacement::iapPurchase, true, "",
@@ -48,8 +44,8 @@ std::optional<Received> GivePack(PurchaseTypes type) {
     if (!pack && type == PurchaseTypes::FPPStarterPackB) pack = FindProduct(store.premiumPacks, PurchaseTypes::FPPStarterPack);
     if (!pack) return std::nullopt;
 
-    Received received{.coins = Remote::IntOr(RemotePrefix(*pack) + "Coins", pack->coinsRecieved),
-                      .gems = Remote::IntOr(RemotePrefix(*pack) + "Gems", pack->gemsRecieved)};
+    const PackContents contents = PackContents::Of(*pack);
+    Received received{.coins = contents.coins, .gems = contents.gems};
     if (type == PurchaseTypes::PremiumPack_1 && store.PremiumPackBonusIsOn()) {
         received.coins = SaturatingAdd(received.coins, pack->bonusItems.GetCurrencyCount(Currency::Coins));
         received.gems = SaturatingAdd(received.gems, pack->bonusItems.GetCurrencyCount(Currency::Gems));
@@ -65,12 +61,7 @@ std::optional<Received> GiveChest(PurchaseTypes type) {
     const StoreChest* chest = FindProduct(MasterManager::StoreInfo().chests, type);
     if (!chest) return std::nullopt;
 
-    constexpr std::array remoteKeys = {"ChestCommonCards", "ChestRareCards", "ChestLegendaryCards"};
-    std::vector<int> amounts = chest->numberOfChestByRarity;
-    for (int rarity = 0; rarity < Count(amounts); ++rarity) {
-        amounts[rarity] = Remote::CompositeIntOr(remoteKeys.at(rarity), ToInt(chest->type), amounts[rarity]);
-    }
-    const std::vector<int> ids = MasterManager::RewardsManager().OpenStoreChest(amounts, chest->type, chest->ranksRecieved);
+    const std::vector<int> ids = MasterManager::RewardsManager().OpenStoreChest(chest->UnitsByRarity(), chest->type, chest->ranksRecieved);
     for (const int id : ids) GiveUnit(id, chest->ranksRecieved);
     return Received{.units = Count(ids)};
 }
@@ -158,13 +149,12 @@ StoreManager::Award StoreManager::AwardProduct(PurchaseTypes type) {
 
 std::map<int, int> StoreManager::OpenCardPacks(const PremiumPack& pack) {
     RewardsManager& rewards = MasterManager::RewardsManager();
-    const std::string prefix = RemotePrefix(pack);
+    const PackContents contents = PackContents::Of(pack);
     std::vector<std::pair<int, int>> kindsAndRanks;
 
     for (const CardPack& cards : MasterManager::StoreInfo().cardPacks) {
         const int packs = cards.type == CardPackTypes::Basic
-                              ? Remote::IntOr(prefix + "CommonCards", pack.normalCardPacksRecieved)
-                              : Remote::IntOr(prefix + "SuperCards", pack.superCardPacksRecieved);
+                              ? contents.basicPacks : contents.superPacks;
         for (int i = 0; i < packs; ++i) {
             for (const int id : rewards.OpenCardPack(cards.cardsRecieved, cards.rarityOdds, cards.type, true)) {
                 kindsAndRanks.emplace_back(id, cards.DrawRank());
@@ -172,7 +162,7 @@ std::map<int, int> StoreManager::OpenCardPacks(const PremiumPack& pack) {
         }
     }
     for (const AnimalRarity rarity : EnumValues<AnimalRarity>()) {
-        const int count = Remote::IntOr(fmt::format("{}{}Cards", prefix, rarity), pack.cardRarityCounts.at(ToInt(rarity)));
+        const int count = contents.units.at(ToInt(rarity));
         if (count <= 0) continue;
         std::vector<int> ids;
         for (int i = 0; i < count; ++i) ids.push_back(RewardsManager::GetIapPoolUnit(rarity));

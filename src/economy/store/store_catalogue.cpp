@@ -5,6 +5,7 @@
 #include "economy/store/store_manager.h"
 #include "engine/base/lists.h"
 #include "engine/scene/random.h"
+#include "services/remote/remote_settings_manager.h"
 #include "ui/localisation/loc_ids.h"
 
 namespace {
@@ -61,6 +62,16 @@ FppBundle ReadBundle(const Data& bundle) {
 StoreRewardIncreaseStage ReadStage(const Data& stage) { return {stage["cardsBought"].As<int>(), stage["extra"].As<int>()}; }
 
 }  // namespace
+
+std::vector<int> StoreChest::UnitsByRarity() const {
+    constexpr std::array remoteKeys = {"ChestCommonCards", "ChestRareCards", "ChestLegendaryCards"};
+    std::vector<int> units = numberOfChestByRarity;
+    for (int rarity = 0; rarity < Count(units); ++rarity) {
+        const int remote = RemoteSettingsManager::GetCompositeInt(remoteKeys.at(rarity), ToInt(type));
+        if (remote >= 0) units[rarity] = remote;
+    }
+    return units;
+}
 
 int CardPack::DrawRank() const {
     return chanceForRankTwo >= static_cast<float>(Random::Range(0, Global::hundredPercent)) ? 2 : 1;

@@ -20,6 +20,8 @@ NAMED_ENUM(FppBundleTypes, Spartan, Military, Space);
 // price, which StoreInfo fills in.
 
 struct StoreChest {
+    std::vector<int> UnitsByRarity() const;  // Once the remote settings have had their say.
+
     LocIDs nameID{};
     ChestTypes type{};
     Sprite chestSprite;

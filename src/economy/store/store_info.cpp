@@ -126,11 +126,15 @@ int StoreInfo::GetCurrentStoreCoinsRewardStage() const {
 
 bool StoreInfo::RefreshFppBundle() {
     if (CampaignLevel() + 1 < RemoteSettingsManager::GetInt("FppBundlesStartLevel")) return false;
-    if (currentFppBundle >= 0 && Time::UtcNow() <= fppBundleEndTime) return false;
+    // A bundle can also arrive by a restore, or late, from a purchase that was cut off.
+    const auto isDelivered = [this](int position) {
+        return HasIndex(unitPacks, position) && StoreManager::HasPurchasedItem(unitPacks[position].storeID);
+    };
+    if (currentFppBundle >= 0 && Time::UtcNow() <= fppBundleEndTime && !isDelivered(currentFppBundle)) return false;
 
     const std::vector<int> seen = SeenBundles();
     int next = 0;
-    while (next < Count(unitPacks) && Includes(seen, next)) ++next;
+    while (next < Count(unitPacks) && (Includes(seen, next) || isDelivered(next))) ++next;
     if (next == Count(unitPacks)) next = -1;
     if (next == -1 && currentFppBundle == -1) return false;
 

@@ -42,9 +42,6 @@ void BuildPlainPopups(Node& popups) {
     add(PopupIDs::Rate, PopupDialog({Emblem(FiveStars()), PopupBody(), PopupButton("Rate", LocIDs::RateUs_Rate, green),
                                      PopupButton("Later", LocIDs::RateUs_Later, slate).Width(420)},
                                     gold));
-    add(PopupIDs::AdWarning, PopupDialog({Emblem(Icon("no_ads", 240)), PopupBody(),
-                                          Row({PopupButton("No", LocIDs::Confirm_No, red).Grow(),
-                                               PopupButton("Ok", LocIDs::Confirm_Ok, green).Grow()})}));
     add(PopupIDs::NewChallenge,
         Dialog(LocIDs::New_Challenge_Title, {Emblem(PopupImage()), PopupBody(), Okay()}, orange));
     add(PopupIDs::NewVersion, Dialog(LocIDs::New_Version, {Emblem(Icon("gift", 240).Animate(bob)),

@@ -2,10 +2,10 @@
 
 #include "core/master_manager.h"
 #include "economy/store/pack_contents.h"
-#include "economy/store/screens/loc_ids.h"
 #include "economy/store/store_info.h"
 #include "engine/base/lists.h"
 #include "engine/scene/node.h"
+#include "ui/localisation/loc_ids.h"
 #include "ui/localisation/ui_loc_label_base.h"
 
 namespace {
@@ -43,14 +43,16 @@ void PackGoods::ShowSingleCards(int rarity, int count) const {
     const Item& item = singleCards.at(rarity);
     if (wording != Wording::Offer) return ShowTimes(item, count);
     switch (static_cast<AnimalRarity>(rarity)) {
-        case AnimalRarity::Legendary: return ShowInWords(item, count, LocIDs::Popup_IapLegendCard, LocIDs::Popup_IapLegendCards);
+        case AnimalRarity::Legendary:
+            return ShowInWords(item, count, LocIDs::Popup_IapLegendCard, LocIDs::Popup_IapLegendCards);
         case AnimalRarity::Epic: return ShowInWords(item, count, LocIDs::Popup_IapEpicCard, LocIDs::Popup_IapEpicCards);
         default: return ShowTimes(item, count);
     }
 }
 
 void PackGoods::UpdateBonus(const PremiumPack& pack) const {
-    bonusContent->SetActive(pack.storeID == PurchaseTypes::PremiumPack_1 && MasterManager::StoreInfo().PremiumPackBonusIsOn());
+    bonusContent->SetActive(pack.storeID == PurchaseTypes::PremiumPack_1 &&
+                            MasterManager::StoreInfo().PremiumPackBonusIsOn());
     ShowTimes(bonusCoins, pack.bonusItems.GetCurrencyCount(Currency::Coins));
     ShowTimes(bonusGems, pack.bonusItems.GetCurrencyCount(Currency::Gems));
 }

@@ -1,5 +1,6 @@
 #include "economy/store/screens/sale_state.h"
 
+#include "engine/base/lists.h"
 #include "platform/remote_config.h"
 #include "services/remote/remote_settings_manager.h"
 
@@ -21,14 +22,21 @@ SaleState Read(const std::string& prefix, const std::string& tagPrefix, ReadSwit
 }  // namespace
 
 SaleState SaleState::OfOffer(const std::string& prefix, const std::string& tagPrefix) {
-    return Read(prefix, tagPrefix.empty() ? prefix : tagPrefix, RemoteSettingsManager::GetBool, RemoteSettingsManager::GetInt);
+    return Read(prefix, tagPrefix.empty() ? prefix : tagPrefix, RemoteSettingsManager::GetBool,
+                RemoteSettingsManager::GetInt);
 }
 
 SaleState SaleState::OfTile(const std::string& prefix, int index) {
-    return Read(prefix, prefix, [index](std::string_view key) { return RemoteSettingsManager::GetCompositeBool(key, index); },
-                [index](std::string_view key, int) { return RemoteSettingsManager::GetCompositeInt(key, index); });
+    // A list may well be shorter than its shelf.
+    const auto element = [index](std::string_view key, int /*fallback*/ = 0) {
+        const auto list = RemoteSettingsManager::GetCompositeValues(key);
+        return list && HasIndex(*list, index) ? list->at(index) : 0;
+    };
+    return Read(
+        prefix, prefix, [&element](std::string_view key) { return element(key) != 0; }, element);
 }
 
 SaleState SaleState::FromService(const std::string& prefix) {
-    return Read(prefix, prefix, [](std::string_view key) { return RemoteConfig::GetBool(key, false); }, RemoteConfig::GetInt);
+    return Read(
+        prefix, prefix, [](std::string_view key) { return RemoteConfig::GetBool(key, false); }, RemoteConfig::GetInt);
 }

@@ -44,19 +44,23 @@ void UI_CardPack::PurchaseSuccessfullCallback() const {
     RewardsManager& rewards = MasterManager::RewardsManager();
     const bool useIapPool = pack.type == CardPackTypes::Super;
     std::map<int, int> countsByKind;
-    for (const int id : rewards.OpenCardPack(pack.cardsRecieved, RewardsManager::ModifiedCardBuyingOdds(pack.rarityOdds), pack.type, useIapPool)) {
+    for (const int id : rewards.OpenCardPack(
+             pack.cardsRecieved, RewardsManager::ModifiedCardBuyingOdds(pack.rarityOdds), pack.type, useIapPool)) {
         MasterManager::ArmyManager().AddToArmy(id, pack.DrawRank(), /*addToNewAnimals=*/true);
         ++countsByKind[id];
     }
 
     TransactionItems units;
-    for (const auto& [id, count] : countsByKind) units.Units(EnumName(MasterManager::AnimalsContainer().GetEnum(id)), count);
-    Checkout::Report({ToLower(EnumName(pack.type)) + "Pack", Price(), pack.costType, units, AnalyticsRewardType::Units, pack.cardsRecieved});
+    for (const auto& [id, count] : countsByKind)
+        units.Units(EnumName(MasterManager::AnimalsContainer().GetEnum(id)), count);
+    Checkout::Report({ToLowerAscii(EnumName(pack.type)) + "Pack", Price(), pack.costType, units,
+                      AnalyticsRewardType::Units, pack.cardsRecieved});
     rewards.TryEnableOpeningPackPanel();
 }
 
 void UI_CardPack::ShowDescription(const CardPack& pack) {
     PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::RewardRates}, false);
     const Ref<Popup> popup = PopupManager::GetPopup(PopupIDs::RewardRates);
-    if (const Ref<UI_RewardRates> rates = popup ? popup->GetNode().Get<UI_RewardRates>() : nullptr) rates->SetInfo(pack);
+    if (const Ref<UI_RewardRates> rates = popup ? popup->GetNode().Get<UI_RewardRates>() : nullptr)
+        rates->SetInfo(pack);
 }

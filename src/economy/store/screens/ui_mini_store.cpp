@@ -2,12 +2,12 @@
 
 #include "core/master_manager.h"
 #include "economy/offerwall/offerwall_manager.h"
-#include "economy/store/screens/loc_ids.h"
 #include "economy/store/screens/ui_coin_pack.h"
 #include "economy/store/screens/ui_gem_pack.h"
 #include "economy/store/screens/ui_store_screen.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/node.h"
+#include "ui/localisation/loc_ids.h"
 #include "ui/localisation/ui_loc_label_base.h"
 #include "ui/ui_manager.h"
 

@@ -7,8 +7,8 @@
 #include "economy/store/screens/ui_fpp_bundle.h"
 #include "economy/store/screens/ui_premium_pack.h"
 #include "economy/store/screens/ui_store_screen.h"
-#include "ui/kit/kit.h"
 #include "services/adverts/rewarded_ad_handler.h"
+#include "ui/kit/kit.h"
 
 using namespace kit;
 
@@ -32,16 +32,17 @@ constexpr BundleLook bundleLooks[] = {
 };
 
 Element InfoButton(const std::string& product, Action action) {
-    return RoundButton(product + "Odds", "info", sky, std::move(action)).Scale(0.75f).Top(2).Right(2);
+    return RoundButton(product + "Odds", "info", sky, std::move(action)).Scale(0.8f).Top(90).Left(10);
 }
 
 Element Awning() {
-    return Box({Stretched("kit/awning.svg").Size(1440, 240), Title(LocIDs::Store).Width(320).Top(30).Right(margin)})
-        .Height(240).Top().Blocks().Enters(Entry::FromTop);
+    return Box({Stretched("kit/awning.svg").Size(1440, 240)}).Height(240).Top().Blocks().Enters(Entry::FromTop);
 }
 
 Element NoAdsBanner() {
-    return Paper({Row({Icon("no_ads", 140), Column({Lead(LocIDs::Store_RemoveAds).AlignLeft(), Note(LocIDs::Store_NoAds).AlignLeft()}).Gap(0).Grow()})});
+    return Paper({Row(
+        {Icon("no_ads", 140),
+         Column({Lead(LocIDs::Store_RemoveAds).AlignLeft(), Note(LocIDs::Store_NoAds).AlignLeft()}).Gap(0).Grow()})});
 }
 
 void BuildBundle(Node& node, const BundleLook& look) {
@@ -53,27 +54,37 @@ void BuildBundle(Node& node, const BundleLook& look) {
     const Element sheen = Art().Tint(white.WithAlpha(0.12f)).Animate(blink).Bind(tile.sheenImage).Do([](Node& image) {
         image.Get<Image>()->additive = true;
     });
-    Plate(look.color, {
-        Row({Title(LocIDs::None).AlignLeft().Grow().Bind(tile.packName), Timer().Bind(tile.timer)}),
-        Row({Box({Sunburst(520), Box({Art().Bind(tile.mainImage), sheen}).Size(470), Twinkles()}).Size(400, 380),
-             Column().Gap(10).Grow().Bind(tile.itemsParent)}),
-        Row({Text(LocIDs::Store_IAP_Animals).Wrap().Grow().Bind(tile.animalLocs[0].locLabel),
-             PriceButton(look.buyButton, [&tile] { tile.Buy(); }).Width(400).Bind(tile.costString)}),
-    }).Add({SaleMarks(tile.badges)}).BuildOn(node);
+    Plate(look.color,
+          {
+              Row({Title(LocIDs::None).AlignLeft().Grow().Bind(tile.packName), Timer().Bind(tile.timer)}),
+              Row({Box({Sunburst(520), Box({Art().Bind(tile.mainImage), sheen}).Size(470), Twinkles()}).Size(400, 380),
+                   Column().Gap(10).Grow().Bind(tile.itemsParent)}),
+              Row({Text(LocIDs::Store_IAP_Animals).Wrap().Grow().Bind(tile.animalLocs[0].locLabel),
+                   PriceButton(look.buyButton, [&tile] { tile.Buy(); }).Width(400).Bind(tile.costString)}),
+          })
+        .Add({SaleMarks(tile.badges)})
+        .BuildOn(node);
 }
 
-Element Bundle(const BundleLook& look) { return Element("Bundle", [&look](Node& node) { BuildBundle(node, look); }); }
+Element Bundle(const BundleLook& look) {
+    return Element("Bundle", [&look](Node& node) { BuildBundle(node, look); });
+}
 
 Element Pack(const std::string& product, const char* emblem, Color color) {
     return Element("Pack", [=](Node& node) {
         auto& tile = node.Add<UI_PremiumPack>();
-        Plate(color, {
-            Row({Hoard(emblem, 1.0f),
-                 Column({Title(LocIDs::None).AlignLeft().Bind(tile.packName), Caption(LocIDs::Store_LimitedPurchase).AlignLeft()}).Gap(0).Grow()}),
-            GoodsOfPack(PackGoods::Wording::Tile).Bind(tile.goods),
-            Row({RoundButton(product + "Odds", "info", sky, [&tile] { tile.ShowCardPackDescription(); }), Spacer(),
-                 PriceButton(product, [&tile] { tile.Buy(); }).Width(400).Bind(tile.costString)}),
-        }).Add({SaleMarks(tile.badges)}).BuildOn(node);
+        Plate(color,
+              {
+                  Row({Hoard(emblem, 1.0f), Column({Title(LocIDs::None).AlignLeft().Bind(tile.packName),
+                                                    Caption(LocIDs::Store_LimitedPurchase).AlignLeft()})
+                                                .Gap(0)
+                                                .Grow()}),
+                  GoodsOfPack(PackGoods::Wording::Tile).Bind(tile.goods),
+                  Row({RoundButton(product + "Odds", "info", sky, [&tile] { tile.ShowCardPackDescription(); }),
+                       Spacer(), PriceButton(product, [&tile] { tile.Buy(); }).Width(400).Bind(tile.costString)}),
+              })
+            .Add({SaleMarks(tile.badges)})
+            .BuildOn(node);
     });
 }
 
@@ -82,53 +93,83 @@ Element DailyOffer(const char* name, LocIDs heading, bool isNew) {
         auto& tile = node.Add<UI_FeaturedUnit>();
         tile.isNew = isNew;
         Elements backgrounds;
-        for (const AnimalRarity rarity : EnumValues<AnimalRarity>()) backgrounds.push_back(Stretched(Shape("plate").Painted(RarityColor(rarity))));
+        for (const AnimalRarity rarity : EnumValues<AnimalRarity>())
+            backgrounds.push_back(Stretched(Shape("plate").Painted(RarityColor(rarity))));
         Box({
-            Box(backgrounds).BindChildren(tile.backgrounds),
-            Column({
-                Text(heading).Tint(sunlight),
-                Box({Sunburst(430, white), Art().Inset(-10).Bind(tile.portraitParent).Bind(tile.animalImage)}).Grow(),
-                Heading(LocIDs::None).Font(50).Bind(tile.animalName),
-                Caption(LocIDs::None).Wrap().Height(92).Bind(tile.animalDescription),
-                Timer(LocIDs::Generic_Replacement).Bind(tile.refreshTime),
-                ButtonWith(name, {Price(Currency::Gems, LocIDs::Generic_Replacement).Bind(tile.priceText)}, green, [&tile] { tile.Buy(); }),
-            }).Gap(8).Pad({28, 24, 28, 36}),
-            SaleMarks(tile.badges),
-        }).Height(820).Grow().BuildOn(node);
+                Box(backgrounds).BindChildren(tile.backgrounds),
+                Column(
+                    {
+                        Text(heading).Tint(sunlight),
+                        Box({Sunburst(430, white), Art().Inset(-10).Bind(tile.portraitParent).Bind(tile.animalImage)})
+                            .Grow(),
+                        Heading(LocIDs::None).Font(50).Bind(tile.animalName),
+                        Caption(LocIDs::None).Wrap().Height(92).Bind(tile.animalDescription),
+                        Timer(LocIDs::Generic_Replacement).Bind(tile.refreshTime),
+                        ButtonWith(name, {Price(Currency::Gems, LocIDs::Generic_Replacement).Bind(tile.priceText)},
+                                   green, [&tile] { tile.Buy(); }),
+                    })
+                    .Gap(8)
+                    .Pad({28, 24, 28, 36}),
+                SaleMarks(tile.badges),
+            })
+            .Height(820)
+            .Grow()
+            .BuildOn(node);
     });
 }
 
 Element CardPackTile(const std::string& name, const char* picture, Color color) {
     return Element("Pack", [=](Node& node) {
         auto& tile = node.Add<UI_CardPack>();
-        Plate(color, {
-            Heading(LocIDs::None).Font(50).Inset({64, 0}).Bind(tile.packName),
-            Box({Sunburst(420, white), Icon(picture, 280).Turn(-6), Amount("card", "", 48).Bottom().Right().Bind(tile.cardsAmount)}).Height(290),
-            ButtonWith(name, {Price(Currency::Gems).Bind(tile.currencyCost).Bind("Icon", tile.currencyIcon)}, green, [&tile] { tile.Buy(); }),
-        }).Add({InfoButton(name, [&tile] { tile.ShowDescription(); }), SaleMarks(tile.badges)}).Grow().BuildOn(node);
+        Plate(color,
+              {
+                  Heading(LocIDs::None).Font(50).Bind(tile.packName),
+                  Box({Sunburst(420, white), Icon(picture, 280).Turn(-6),
+                       Amount("card", "", 48).Bottom().Right().Bind(tile.cardsAmount)})
+                      .Height(290),
+                  ButtonWith(name, {Price(Currency::Gems).Bind(tile.currencyCost).Bind("Icon", tile.currencyIcon)},
+                             green, [&tile] { tile.Buy(); }),
+              })
+            .Add({InfoButton(name, [&tile] { tile.ShowDescription(); }), SaleMarks(tile.badges)})
+            .Grow()
+            .BuildOn(node);
     });
 }
 
 Element FreeCoins(UI_StoreScreen& screen) {
-    return Plate(gold, {Row({
-        Box({Glow(300), Icon("coins_3", 200)}).Size(200),
-        Column({Text(LocIDs::Store_GetCoins).AlignLeft(), Title().AlignLeft().Bind(screen.adsCoinAmount),
-                Caption(LocIDs::Store_AdsWatched).AlignLeft().Bind(screen.adsWatched)}).Gap(0).Grow(),
-        AdvertButton("FreeCoins", LocIDs::Free, sky, [&screen] { screen.WatchAd(); }).Width(330)
-            .With<RewardedAdHandler>([](RewardedAdHandler& handler) { handler.button = handler.GetNode().Get<::Button>(); })
-            .Bind(screen.adsWatchButton),
-        Timer(LocIDs::Generic_Replacement).Bind(screen.adWatchRefreshTime).Bind(screen.adWatchRefreshTimeText),
-    })}).Bind(screen.freeCoinsObject);
+    return Plate(gold,
+                 {Row({
+                     Box({Glow(300), Icon("coins_3", 200)}).Size(200),
+                     Column({Text(LocIDs::Store_GetCoins).AlignLeft(), Title().AlignLeft().Bind(screen.adsCoinAmount),
+                             Caption(LocIDs::Store_AdsWatched).AlignLeft().Bind(screen.adsWatched)})
+                         .Gap(0)
+                         .Grow(),
+                     AdvertButton("FreeCoins", LocIDs::Free, sky, [&screen] { screen.WatchAd(); })
+                         .Width(330)
+                         .With<RewardedAdHandler>(
+                             [](RewardedAdHandler& handler) { handler.button = handler.GetNode().Get<::Button>(); })
+                         .Bind(screen.adsWatchButton),
+                     Timer(LocIDs::Generic_Replacement)
+                         .Bind(screen.adWatchRefreshTime)
+                         .Bind(screen.adWatchRefreshTimeText),
+                 })})
+        .Bind(screen.freeCoinsObject);
 }
 
 Element FreeGems() {
     return Element("Offerwall", [](Node& node) {
         auto& handler = node.Add<OfferwallHandler>();
-        Plate(sky, {Row({
-            Box({Glow(300), Icon("gems_3", 180)}).Size(200, 180),
-            Column({Heading(LocIDs::FreeGems).AlignLeft(), Caption(LocIDs::Offerwall_GetGemsWatch).Wrap().AlignLeft()}).Gap(0).Grow(),
-            kit::Button("FreeGems", LocIDs::Ministore_EarnGems, violet, [&handler] { handler.OnClick(); }).Width(330).Bind(handler.button),
-        })}).BuildOn(node);
+        Plate(teal, {Row({
+                        Box({Glow(300), Icon("gems_3", 180)}).Size(200, 180),
+                        Column({Heading(LocIDs::FreeGems).AlignLeft(),
+                                Caption(LocIDs::Offerwall_GetGemsWatch).Wrap().AlignLeft()})
+                            .Gap(0)
+                            .Grow(),
+                        kit::Button("FreeGems", LocIDs::Ministore_EarnGems, violet, [&handler] { handler.OnClick(); })
+                            .Width(330)
+                            .Bind(handler.button),
+                    })})
+            .BuildOn(node);
     });
 }
 
@@ -164,10 +205,10 @@ void BuildStoreScreen(Node& panels) {
         Grid({tileWidth, 460}, 3).Gap(gap).Bind(screen.coins.parent),
     });
     Lay(screen, {
-        Backdrop(navy),
-        Scroll(shelves.Width(shelfWidth).Pad({margin, 120, margin, 3 * margin}).Gap(28))
-            .Inset({0, currencyBarHeight, 0, navBarHeight - gap})
-            .Bind(screen.scroll),
-        Awning(),
-    });
+                    Backdrop(navy),
+                    Scroll(shelves.Width(shelfWidth).Pad({margin, 120, margin, 3 * margin}).Gap(28))
+                        .Inset({0, currencyBarHeight, 0, navBarHeight - gap})
+                        .Bind(screen.scroll),
+                    Awning(),
+                });
 }

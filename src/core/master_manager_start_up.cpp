@@ -1,23 +1,23 @@
+#include "army/areas/area_manager.h"
 #include "army/army_manager.h"
 #include "army/catalogue/animals_container.h"
+#include "army/groups/animal_pool.h"
 #include "army/inventory_manager.h"
 #include "army/levels/challenges_container.h"
 #include "army/levels/level_manager.h"
+#include "battle/battle_manager.h"
+#include "battle/projectiles/projectile_pool.h"
 #include "core/global.h"
 #include "core/master_manager.h"
-#include "battle/projectiles/projectile_pool.h"
-#include "battle/battle_manager.h"
-#include "army/groups/animal_pool.h"
-#include "army/areas/area_manager.h"
 #include "core/save/save_manager.h"
 #include "core/variables.h"
+#include "economy/missions/mission_manager.h"
+#include "economy/rewards/rewards_manager.h"
+#include "economy/store/store_info.h"
 #include "engine/render/camera.h"
 #include "screens/bars/ui_currency_panel.h"
 #include "ui/flyouts/flyout_manager.h"
 #include "ui/guidance/ftue_manager.h"
-#include "economy/missions/mission_manager.h"
-#include "economy/rewards/rewards_manager.h"
-#include "economy/store/store_info.h"
 #include "ui/ui_manager.h"
 
 // The order binds: every manager reads the save, the rewards read the tunables, and the army is checked against the
@@ -34,7 +34,7 @@ void MasterManager::InitialiseManagers() {
 
 // The shared assets, the save, the tunables and the projectiles.
 void MasterManager::InitialiseFoundations() {
-    if (const Ref<Node> tagged = World::Current().FindTagged("UICamera")) uiCamera = tagged->Get<Camera>();
+    uiCamera = World::Current().FindTagged("UICamera")->Get<Camera>();
     Global::Initialise();
     saveManager->Initialise();
     Variables::Init();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/global.h"
 #include "engine/base/assets.h"
 #include "engine/base/lists.h"
 #include "engine/base/math.h"
@@ -34,11 +35,13 @@ std::vector<float> ParseList(std::string_view name, std::string_view value) {
 
 void Variables::Init() {
     ReadFromString(Assets::ReadText(tablePath));
-    // Better to refuse to start than to find a row missing in the middle of a battle.
+    // Better to refuse to start than to find a row missing or short in the middle of a battle.
     for (const auto name : {stunTimes, coinRewardMultiplier, attackSpeedVariance, waitTimeForBasicChest,
                             waitTimeForEpicChest, maxSkipCostForBasicChest, maxSkipCostForEpicChest}) {
         GetFloats(name);
     }
+    GetFloat(attackSpeedVariance, 1);
+    GetFloat(coinRewardMultiplier, Global::maxRank - 1);
 }
 
 void Variables::ReadFromString(std::string_view text) {

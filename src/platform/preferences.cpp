@@ -68,7 +68,9 @@ std::optional<ValueTable> ReadTable(const fs::path& path) {
 
 }  // namespace
 
-Preferences::Preferences() : file(Home::File("preferences.json")), backup(WithSuffix(file, ".bak")) { Load(); }
+Preferences::Preferences(std::string_view fileName) : file(Home::File(fileName)), backup(WithSuffix(file, ".bak")) {
+    Load();
+}
 
 Preferences& Preferences::Instance() { return World::Get<Preferences>(); }
 

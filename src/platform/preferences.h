@@ -11,7 +11,8 @@
 // for a damaged one, and the damaged bytes are kept as preferences.json.damaged-1, -2 and so on.
 class Preferences : public ValueTable {
 public:
-    Preferences();
+    // Other files of the home can be kept in the same way.
+    explicit Preferences(std::string_view fileName = "preferences.json");
     static Preferences& Instance();
 
     // A failure is logged and leaves the old file.

@@ -5,6 +5,7 @@
 #include "core/save/save_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/base/assets.h"
+#include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
 #include "support/data_overlay.h"
 #include "support/game_test.h"
@@ -117,6 +118,20 @@ TEST_F(StartUp, RestartingRunsBothScenesAgain) {
     EXPECT_EQ(Root().FindAllBelow<Manager>(Search::IncludeHidden).size(), 6);
 }
 
+TEST_F(StartUp, AServiceWithABrokenFileStopsTheGameInsteadOfHoldingTheSplash) {
+    expectedExceptions = 1;  // The remote settings are first read when their manager is created.
+    WriteSave({{"Coins", 250}});
+    const auto save = ReadFile(home / "preferences.json");
+    for (const char* file : {"services/milestones.json", "services/remote_settings.json"}) {
+        const DataOverlay data;
+        data.Write(file, "[{");
+        EXPECT_FALSE(TryBoot());
+        EXPECT_THAT(world->Failure().value_or(""), HasSubstr(file));
+        Quit();
+        EXPECT_EQ(ReadFile(home / "preferences.json"), save);
+    }
+}
+
 TEST_F(StartUp, BrokenTunablesStopTheGameAndLeaveTheSaveAlone) {
     const std::string table = Assets::ReadText("CSVs/Variables.tsv");
     const struct {
@@ -125,6 +140,7 @@ TEST_F(StartUp, BrokenTunablesStopTheGameAndLeaveTheSaveAlone) {
         {table + "StunTimes\t1\n", "Duplicate Entry found for variable StunTimes"},
         {table + "Luck\t\n", "No value found for variable Luck"},
         {table + "Luck\t1,,2\n", "not a number in variable Luck"},
+        {ReplaceAll(table, "-0.08,", ""), "There is no element 1 in variable AttackSpeedVariance"},
         {"", "There is no variable StunTimes"},
     };
     const DataOverlay data;

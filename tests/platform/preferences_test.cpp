@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "engine/base/assets.h"
+#include "platform/home.h"
 #include "support/world_test.h"
 
 namespace {
@@ -49,6 +50,11 @@ TEST_F(PreferencesFile, KeepsKindsOrderAndWhatItDoesNotUnderstand) {
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(ReadFile(home / "preferences.json"), R"({"z":1,"list":[true,null],"m":0.1,"a":"7"})");
     EXPECT_EQ(ReadFile(home / "preferences.json.bak"), R"({"z":1,"list":[true,null]})");
+}
+
+TEST_F(PreferencesFile, ASecondCopyOfTheGameIsRefused) {
+    EXPECT_THAT([this] { Home::Open(home.Path()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Another copy")));
 }
 
 TEST_F(PreferencesFile, AKillInTheMiddleOfSavingLeavesTheOldFileOrTheNew) {

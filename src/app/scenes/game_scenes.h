@@ -12,5 +12,5 @@ void BuildLoadingScene(Node& root);
 void BuildGameScene(Node& root);
 // Every panel and popup of the game scene, and the layers over them.
 void BuildInterface(Node& root);
-// The menu's diorama, the battlefield and the time warp, each with its camera.
+// The menu's diorama, the battlefield and the time warp, each with its camera, and the interface's camera.
 void BuildViews(Node& root, AreaManager& areas);

@@ -11,6 +11,7 @@
 #include "engine/animation/animator.h"
 #include "engine/base/data.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "screens/diorama/menu_diorama_layout.h"
 
 namespace {
@@ -84,10 +85,19 @@ void BuildVortexView(Node& root, AreaManager& areas) {
     areas.vortexController = BuildVortex(view, AddCamera(view, areas, MenuAreas::Cutscene_Vortex));
 }
 
+void BuildInterfaceCamera(Node& root) {
+    Node& node = root.AddChild("Interface camera");
+    node.tag = "UICamera";
+    auto& camera = node.Add<Camera>();
+    camera.layerMask = 1U << Renderer::overlayLayer;
+    World::Get<Renderer>().overlayCamera = camera;
+}
+
 }  // namespace
 
 void BuildViews(Node& root, AreaManager& areas) {
     BuildMenuView(root, areas);
     BuildGameView(root, areas, Data::Load("battle.json"));
     BuildVortexView(root, areas);
+    BuildInterfaceCamera(root);
 }

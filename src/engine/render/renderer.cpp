@@ -81,6 +81,7 @@ void Renderer::DrawFrame() {
     float blur = 0.0f;
     ColorGrade grade;
     for (const Ref<Camera>& camera : CamerasInOrder()) {
+        if (camera == overlayCamera) continue;
         if (camera->target) {
             const SceneView view = SceneView::Of(*camera);
             scene.Draw(*device, {&view, 1}, Colors::clear, device->TargetOf(*camera->target));
@@ -90,14 +91,15 @@ void Renderer::DrawFrame() {
         blur = std::max(blur, camera->blur);
         if (camera->grade != ColorGrade()) grade = camera->grade;
     }
-    if (!overlayHidesScene || !overlayHidesScene()) {
-    scene.Draw(*device, screenViews, barColor, *picture);
-    if (blur > 0.0f || grade != ColorGrade()) device->Get<FinishingPass>().Apply(*device, *picture, blur, grade);
+    const bool showsOverlay = overlay && (!overlayCamera || overlayCamera->Sees(overlayLayer));
+    if (!showsOverlay || !overlayHidesScene || !overlayHidesScene()) {
+        scene.Draw(*device, screenViews, barColor, *picture);
+        if (blur > 0.0f || grade != ColorGrade()) device->Get<FinishingPass>().Apply(*device, *picture, blur, grade);
     }
 
     picture->Use();
     glEnable(GL_BLEND);
-    if (overlay) overlay(*device, picture->Size());
+    if (showsOverlay) overlay(*device, picture->Size());
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
 }

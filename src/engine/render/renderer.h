@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/base/ref.h"
 #include "engine/render/draw_stats.h"
 #include "engine/render/picture.h"
 
@@ -25,6 +26,10 @@ public:
     void SetOverlay(Overlay drawOverlay) { overlay = std::move(drawOverlay); }
     // While this holds, the overlay covers every pixel, and the cameras of the screen are spared.
     std::function<bool()> overlayHidesScene;
+    // The camera that draws the overlay and nothing else, as long as it sees the overlay's layer. Without one the
+    // overlay is always drawn.
+    Ref<Camera> overlayCamera;
+    static constexpr int overlayLayer = 5;
 
     // For World::Step to call, with the window's context current. The picture is centred, with bars beside it.
     void DrawToWindow(Vec2i windowSize);

@@ -27,7 +27,9 @@ bool Attribution::IsEnabled() { return World::Get<AttributionSession>().enabled;
 
 std::string Attribution::Id() { return InstallId("attribution"); }
 
-void Attribution::TrackEvent(std::string_view token) { Journal::Record("attribution", "event", {{"token", token}}); }
+void Attribution::TrackEvent(const AttributionEvent& event) {
+    Journal::Record("attribution", "event", {{"token", event.token}});
+}
 
 void Attribution::AddSessionParameter(std::string_view name, std::string_view value) {
     Journal::Record("attribution", "sessionParameter", {{std::string(name), value}});

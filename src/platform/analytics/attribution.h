@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+struct AttributionEvent {
+    std::string token;
+};
+
 // The service that finds out which campaign brought a player. On the desktop everybody came by themselves.
 namespace Attribution {
 
@@ -27,7 +31,7 @@ void Start(Configuration configuration);
 bool IsEnabled();
 std::string Id();
 
-void TrackEvent(std::string_view token);
+void TrackEvent(const AttributionEvent& event);
 void AddSessionParameter(std::string_view name, std::string_view value);
 
 }  // namespace Attribution

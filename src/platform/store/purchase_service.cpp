@@ -4,10 +4,8 @@
 
 #include "engine/base/data.h"
 #include "engine/base/lists.h"
-#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/scene/world.h"
-#include "platform/home.h"
 #include "platform/install_id.h"
 #include "platform/journal.h"
 #include "platform/settings.h"
@@ -15,7 +13,6 @@
 
 namespace {
 
-std::filesystem::path AccountFile() { return Home::File("store-account.json"); }
 std::string OwnedKey(const StoreProduct& product) { return "owned " + product.id; }
 std::string UnconfirmedKey(const StoreProduct& product) { return "unconfirmed " + product.id; }
 
@@ -50,7 +47,6 @@ void PurchaseService::Initialise(const std::vector<Definition>& definitions) {
         World::Current().Post([this] { initialisationFailed(InitializationFailureReason::PurchasingUnavailable); });
         return;
     }
-    account = ValueTable::Parse(ReadFile(AccountFile()).value_or("")).value_or(ValueTable());
     const Data listing = Data::Load("services/store_listing.json");
     products.clear();
     for (const Definition& definition : definitions) products.push_back(ListedProduct(listing, definition));
@@ -85,7 +81,7 @@ void PurchaseService::Confirm(const StoreProduct& purchased) {
     std::vector<std::string> waiting = Unconfirmed(purchased);
     if (!EraseFirst(waiting, purchased.transactionId)) return;
     account.SetText(UnconfirmedKey(purchased), Join(waiting, ","));
-    SaveAccount();
+    account.Save();
     Journal::Record("purchases", "confirmed", {{"product", purchased.id}, {"transaction", purchased.transactionId}});
 }
 
@@ -100,14 +96,21 @@ void PurchaseService::Charge(const StoreProduct& product) {
     if (Settings::Current().simulate.purchaseFails) return Refuse(product, PurchaseFailureReason::PaymentDeclined);
 
     const int number = SaturatingAdd(account.Int("transactions").value_or(0), 1);
-    const std::string transactionId = fmt::format("test-{:.8}-{}", InstallId("store"), number);
+    // With the time in it, because the count starts again if the account is ever lost.
+    const std::string transactionId =
+        fmt::format("test-{:.8}-{}-{}", InstallId("store"), Time::UtcNow().UnixSeconds(), number);
     std::vector<std::string> waiting = Unconfirmed(product);
     waiting.push_back(transactionId);
 
+    const ValueTable before = account;
     account.SetInt("transactions", number);
     account.SetText(UnconfirmedKey(product), Join(waiting, ","));
     if (product.type == ProductType::NonConsumable) account.SetText(OwnedKey(product), transactionId);
-    SaveAccount();
+    if (!account.Save()) {
+        // A purchase that is not on record could never be delivered again, or restored.
+        static_cast<ValueTable&>(account) = before;
+        return Refuse(product, PurchaseFailureReason::PaymentDeclined);
+    }
 
     Journal::Record("purchases", "charged", {{"product", product.id}, {"transaction", transactionId}});
     Deliver(product, transactionId);
@@ -128,12 +131,4 @@ std::vector<std::string> PurchaseService::Unconfirmed(const StoreProduct& produc
     std::vector<std::string> transactionIds = Split(account.Text(UnconfirmedKey(product)).value_or(""), ',');
     std::erase(transactionIds, "");
     return transactionIds;
-}
-
-void PurchaseService::SaveAccount() const {
-    const std::string draft = AccountFile().string() + ".new";
-    std::error_code error;
-    const bool written = WriteFile(draft, account.ToJson());
-    if (written) std::filesystem::rename(draft, AccountFile(), error);
-    if (!written || error) Log::Error("Could not write {}", AccountFile().string());
 }

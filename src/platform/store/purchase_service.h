@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "platform/preferences.h"
 #include "platform/store/store_product.h"
-#include "platform/value_table.h"
 
 class SystemSheet;
 
@@ -45,9 +45,8 @@ private:
     void Refuse(const StoreProduct& product, PurchaseFailureReason reason);
 
     std::vector<std::string> Unconfirmed(const StoreProduct& product) const;
-    void SaveAccount() const;
 
     std::vector<StoreProduct> products;
-    ValueTable account;
+    Preferences account{"store-account.json"};
     Ref<SystemSheet> sheet;
 };

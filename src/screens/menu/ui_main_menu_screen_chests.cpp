@@ -29,7 +29,8 @@ int LevelIndex() { return MasterManager::LevelManager().CurrentCampaignLevelInde
 
 // The menu's buttons still take taps while it closes, and an advert may end at any time.
 bool CanOpenNow(ChestTypes type) {
-    return PanelManager::IsPanelEnabled(PanelID::MainMenu) && MasterManager::InventoryManager().HasEnoughChests(1, type);
+    return PanelManager::IsPanelEnabled(PanelID::MainMenu) &&
+           MasterManager::InventoryManager().HasEnoughChests(1, type);
 }
 
 void ReportGuidance(const char* point) {
@@ -52,7 +53,8 @@ void SkipForGems(ChestTypes type, int cost) {
     InventoryManager& wallet = MasterManager::InventoryManager();
     if (!CanOpenNow(type) || !wallet.HasEnoughCurrency(cost, Currency::Gems, true)) return;
     const bool isBasic = type == ChestTypes::BasicChest;
-    wallet.RemoveFromCurrencies(cost, Currency::Gems, isBasic ? CurrencyPlacement::chestBasic : CurrencyPlacement::chestEpic);
+    wallet.RemoveFromCurrencies(cost, Currency::Gems,
+                                isBasic ? CurrencyPlacement::chestBasic : CurrencyPlacement::chestEpic);
     UI_MainMenuScreen::GetChestRewards(type, ChestOpenType::PremiumCurrency);
 }
 
@@ -77,7 +79,8 @@ void UI_MainMenuScreen::StartChestGuidance() const {
 void UI_MainMenuScreen::FinishChestGuidance() const {
     ftuePanel->SetActive(false);
     ReportGuidance("FINISHED");
-    AnalyticsManager::LogSocialAppEvent("fb_mobile_tutorial_completion", {}, {{"fb_level", LevelIndex()}, {"fb_success", 1}});
+    AnalyticsManager::LogSocialAppEvent("fb_mobile_tutorial_completion", 0.0f,
+                                        {{"fb_level", LevelIndex()}, {"fb_success", 1}});
     ExtendedPlayerPrefs::SetInt(seenChestGuidanceKey, 1);
     MasterManager::UIManager().currencyPanel->SetStoreButtonsActive(true);
 }
@@ -103,7 +106,8 @@ void UI_MainMenuScreen::OfferChestSkip(ChestTypes type) {
     const LocIDs name = isBasic ? LocIDs::Basic_Chest : LocIDs::Epic_Chest;
     const int cost = MasterManager::RewardsManager().GetSkipCost(type);
     const auto watchAdvert = [menu = Ref(this), type, isBasic] {
-        AdManager::ShowRewarded(isBasic ? "basic_chest_skip" : "epic_chest_skip", [menu, type] { menu->OnChestAdWatched(type); });
+        AdManager::ShowRewarded(isBasic ? "basic_chest_skip" : "epic_chest_skip",
+                                [menu, type] { menu->OnChestAdWatched(type); });
     };
     PopupManager::ShowOrEnqueuePopup({
         .popupID = PopupIDs::ChestOpen,

@@ -28,6 +28,11 @@ struct ResponseData {
     std::vector<CurrencyRate> currency;
 };
 
+// What the mediation service knows of the player's consent.
+struct MediationConfiguration {
+    bool trackingEnabled = true;
+};
+
 // Ties adverts to attribution: it starts the attribution service, hands the device's attribution id to whoever needs it
 // and answers the question of tracking consent. It also holds an estimate of a player's advert revenue, which this game
 // leaves switched off.
@@ -56,6 +61,9 @@ public:
     bool OnTrackingAuthorisationComplete(const std::function<void(bool)>& onCompleteAction);
     static int CheckATTStatus();
     static void SetMediationTracking(bool enabled);
+    static void SetMediationTracking(MediationConfiguration mediation) {
+        SetMediationTracking(mediation.trackingEnabled);
+    }
 
     void StartAttribution();
     static std::optional<std::string> GetAttributionId();

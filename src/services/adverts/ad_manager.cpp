@@ -51,10 +51,12 @@ void AdManager::Initialise() {
 
     AdIntegration& integration = AdIntegration::Instance();
     integration.OnTrackingAuthorisationComplete([this](bool enabled) { OnTrackingAuthorised(enabled); });
-    integration.onAttributionIdReceived.Subscribe(this, [](const std::string& id) {
-        OfferwallManager::InitializeOfferwall(Settings::Current().keys.offerwall, "", id);
-    });
+    integration.onAttributionIdReceived.Subscribe(this, InitOfferwall);
     StartRoutine(integration.Init());
+}
+
+void AdManager::InitOfferwall(const std::string& attributionId) {
+    OfferwallManager::InitializeOfferwall(Settings::Current().keys.offerwall, "", attributionId);
 }
 
 void AdManager::OnTrackingAuthorised(bool enabled) {

@@ -61,6 +61,7 @@ private:
     void OnCreate() override;
     void OnTrackingAuthorised(bool enabled);
     void OnMediationInitialised();
+    static void InitOfferwall(const std::string& attributionId);
     Routine InitMediationUserID();
     static void SetMediationUserID(const std::string& id);
 

@@ -29,7 +29,10 @@ AnalyticsState& State() { return World::Get<AnalyticsState>(); }
 }  // namespace
 
 void AnalyticsManager::Initialise() {
-    if (!HasInitialised() && !starting) starting = StartRoutine(InitialiseRoutine());
+    if (HasInitialised() || starting) return;
+    // Not in the routine, where a broken file would only be logged and the loader would wait for ever.
+    LoadMilestones();
+    starting = StartRoutine(InitialiseRoutine());
 }
 
 Routine AnalyticsManager::InitialiseRoutine() {
@@ -40,7 +43,6 @@ Routine AnalyticsManager::InitialiseRoutine() {
     } else {
         SocialAppEvents::Initialise(SocialAppEvents::ActivateApp);
     }
-    LoadMilestones();
     DesignAnalytics::Initialise();
     StartEventAnalytics();
     LaunchPurchaseTracking(EventAnalytics::UserId());
@@ -157,7 +159,11 @@ void AnalyticsManager::LogSocialAppEvent(std::string_view id, std::optional<floa
 }
 
 void AnalyticsManager::SendAttributionEvent(std::string_view token) {
-    if (Attribution::IsEnabled()) Attribution::TrackEvent(token);
+    SendAttributionEvent(AttributionEvent{std::string(token)});
+}
+
+void AnalyticsManager::SendAttributionEvent(const AttributionEvent& event) {
+    if (Attribution::IsEnabled()) Attribution::TrackEvent(event);
 }
 
 bool AnalyticsManager::ThirdAnalyticsInitialised() { return State().third.IsOpen(); }

@@ -15,6 +15,7 @@
 #include "services/analytics/transaction_items.h"
 
 struct AnalyticsEvent;
+struct AttributionEvent;
 struct StoreProduct;
 
 NAMED_ENUM(AnalyticsRewardType, Chests, Coins, Gems, Units);
@@ -57,6 +58,7 @@ public:
     static void LogSocialAppEvent(std::string_view id, std::optional<float> value = {},
                                   const Parameters& parameters = {});
     static void SendAttributionEvent(std::string_view token);
+    static void SendAttributionEvent(const AttributionEvent& event);
     static bool ThirdAnalyticsInitialised();
     static void SendThirdAnalyticsEvent(const std::string& eventString);
     static void CheckPendingThirdAnalyticsEvents();

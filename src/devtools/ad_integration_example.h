@@ -7,6 +7,8 @@ class Label;
 // A developer's view of the estimate of advert revenue: its counters, its rates and its sum.
 class AdIntegrationExample final : public Component {
 public:
+    static AdIntegrationExample& Create(Node& parent);  // On a canvas of its own.
+
     Ref<Label> bannerCount;
     Ref<Label> intersitialCount;
     Ref<Label> rewardCount;

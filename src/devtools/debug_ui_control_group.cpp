@@ -2,6 +2,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/text_field.h"
 
 void DebugUI_ControlGroup::SetGroup(const ABTestingHandler::TestDetails& details) {
     const bool active = details.testType == ABTestingHandler::TestType::ABTest;

@@ -6,12 +6,13 @@
 #include "services/remote/ab_testing_handler.h"
 
 class Label;
+class TextField;
 
 // One row of the developer menu's list of tests: its name, and the group that the developer wants to be in.
 class DebugUI_ControlGroup final : public Component {
 public:
     Ref<Label> label;
-    Ref<Label> inputField;  // Holds a group's letter or number.
+    Ref<TextField> inputField;  // Holds a group's letter or number.
 
     void SetGroup(const ABTestingHandler::TestDetails& details);
     const std::string& AbTestingGroupKey() const { return key; }

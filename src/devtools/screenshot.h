@@ -7,9 +7,11 @@
 // no player can set it off.
 class Screenshot final : public Component {
 public:
-    Key keyToPress = Key::Space;
+    std::vector<Key> keyToHold{Key::Shift};  // Any one of them, unless there are none.
+    Key keyToPress = Key::S;
+    int sizeMultiplier = 1;
 
-    static void Capture();
+    void Capture() const;
 
 private:
     void OnEnable() override { SetEnabled(false); }

@@ -98,13 +98,14 @@ Field DeviceSection(Settings::Device& device) {
 }
 
 Field ServersSection(Settings::Servers& servers) {
-    return Section("servers",
-                   {Field::Plain("levelData", servers.levelData), Field::Plain("advertData", servers.advertData),
-                    Field::Plain("storeLookup", servers.storeLookup), Field::Plain("storePage", servers.storePage),
-                    Field::Plain("storeLinkPrefix", servers.storeLinkPrefix), Field::Plain("support", servers.support),
-                    Field::Plain("privacyPolicy", servers.privacyPolicy), Field::Plain("community", servers.community),
-                    Field::Plain("trustedCertificates", servers.trustedCertificates),
-                    Field::Within("timeoutSeconds", servers.timeoutSeconds, 0.05f, 120.0f)});
+    return Section(
+        "servers",
+        {Field::Plain("levelData", servers.levelData), Field::Plain("advertData", servers.advertData),
+         Field::Plain("spreadsheets", servers.spreadsheets), Field::Plain("storeLookup", servers.storeLookup),
+         Field::Plain("storePage", servers.storePage), Field::Plain("storeLinkPrefix", servers.storeLinkPrefix),
+         Field::Plain("support", servers.support), Field::Plain("privacyPolicy", servers.privacyPolicy),
+         Field::Plain("community", servers.community), Field::Plain("trustedCertificates", servers.trustedCertificates),
+         Field::Within("timeoutSeconds", servers.timeoutSeconds, 0.05f, 120.0f)});
 }
 
 Field KeysSection(Settings::Keys& keys) {

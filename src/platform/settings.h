@@ -49,6 +49,7 @@ struct Settings {
     struct Servers {
         std::string levelData;
         std::string advertData;
+        std::string spreadsheets;
         std::string storeLookup;
         std::string storePage;
         std::string storeLinkPrefix = "market://details?id=";

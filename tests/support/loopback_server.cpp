@@ -1,10 +1,10 @@
 #include "support/loopback_server.h"
 
 #include <fmt/format.h>
-#include <openssl/pem.h>
-#include <openssl/x509.h>
 
 #include <cstdlib>
+
+#include "support/self_signed_certificate.h"
 
 LoopbackServer::LoopbackServer(httplib::Server::Handler handler) : server(std::make_unique<httplib::Server>()) {
     Listen("http", std::move(handler));
@@ -12,19 +12,8 @@ LoopbackServer::LoopbackServer(httplib::Server::Handler handler) : server(std::m
 
 LoopbackServer::LoopbackServer(httplib::Server::Handler handler, const std::string& certifiedHost,
                                const std::filesystem::path& file) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(certifiedHost.c_str()), -1, -1, 0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
-
-    const std::unique_ptr<BIO, decltype(&BIO_free)> pem(BIO_new_file(file.c_str(), "w"), BIO_free);
-    PEM_write_bio_X509(pem.get(), certificate.get());
-    server = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+    const SelfSignedCertificate own(certifiedHost, file);
+    server = std::make_unique<httplib::SSLServer>(own.certificate.get(), own.key.get());
     Listen("https", std::move(handler));
 }
 

@@ -1,4 +1,5 @@
 #include "app/scenes/game_scenes.h"
+#include "devtools/menu/ui_debug_layout.h"
 #include "economy/missions/screens/missions_layouts.h"
 #include "economy/offerwall/screens/ui_offerwall_rewards.h"
 #include "economy/rewards/screens/reveal_layouts.h"
@@ -81,7 +82,7 @@ void BuildPanels(Node& panels) {
     BuildFutureChallenges(panels);
     BuildPauseScreen(panels);
     BuildSettings(panels);
-    AddBlankPanel(panels, PanelID::Debug);
+    BuildDebugPanel(panels);
 
     // Over everything
     BuildMissionNotifier(panels);

@@ -52,7 +52,7 @@ public:
     UnitWeights WeightClass() const { return weightClass; }
     Vec3 Position() const;
     float AnimalRadius() const { return animalRadius; }
-    Vec3 AnimalExtents() const { return extents; }
+    virtual Vec3 AnimalExtents() const { return extents; }
 
     bool Dead() const { return dead; }
     bool Targetable() const { return targetable; }
@@ -155,6 +155,7 @@ protected:
     void OnDisable() override;
 
     // What the kinds replace.
+    virtual void SetRank(int rank);
     virtual void Move();
     virtual void GetTarget();
     virtual Ref<Unit> FindTarget();
@@ -248,7 +249,6 @@ private:
     void UpdateKnockbackImmunity();
     void UpdateStunImmunity();
 
-    void SetRank(int rank);
     std::shared_ptr<const Model> GetMeshContainer(int rank) const;
     void SetMeshContainer(std::shared_ptr<const Model> model);
     void StartIdling();

@@ -25,3 +25,10 @@ private:
     std::string appID;
     InitStates initState = InitStates::Uninitialised;
 };
+
+namespace iOSReviewRequest {
+
+// Only an iPhone has a rating prompt of its own.
+inline void Request() {}
+
+}  // namespace iOSReviewRequest

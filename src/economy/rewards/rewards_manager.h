@@ -63,6 +63,7 @@ public:
     // The lucky boost: a choice of three cards for gems, after every so many cards.
 
     int RerollUnlockLevel() const { return tuning.rerollUnlockLevel; }
+    static int NextLuckyBoost() { return 10; }
     int CurrentLuckyBoostProgress() const;
     float LuckyBoostProgress() const;
     bool LuckyBoostReady() const { return LuckyBoostProgress() >= 1.0f; }

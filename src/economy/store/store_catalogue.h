@@ -57,6 +57,8 @@ struct CardPack {
 
 struct IAPContents {
     int GetCurrencyCount(Currency currency) const;
+    // The kinds given: none, since the store manager grants all goods.
+    static std::vector<int> Award(std::string_view /*remoteKey*/) { return {}; }
 
     std::vector<int> currencyCounts;  // By Currency.
 };

@@ -35,6 +35,24 @@ TouchPhase PhaseOf(Uint32 type) {
     return type == SDL_FINGERUP || type == SDL_MOUSEBUTTONUP ? TouchPhase::Ended : TouchPhase::Moved;
 }
 
+void Paste() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    if (text) Input::Instance().ReportText(text.get());
+}
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+    Input& input = Input::Instance();
+    input.ReportHeld(Key::Shift, (event.keysym.mod & KMOD_SHIFT) != 0);
+    const SDL_Keycode key = event.keysym.sym;
+    if (event.type != SDL_KEYDOWN) return;
+    if (key == SDLK_BACKSPACE) input.ReportKey(Key::Erase);
+    if (event.repeat) return;
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) input.ReportKey(Key::Back);
+    if (key == SDLK_SPACE) input.ReportKey(Key::Space);
+    if (key == SDLK_s) input.ReportKey(Key::S);
+    if (key == SDLK_v && (event.keysym.mod & KMOD_CTRL) != 0) Paste();
+}
+
 }  // namespace
 
 Window::Window(std::string_view title) {
@@ -109,11 +127,9 @@ void Window::Handle(const SDL_Event& event) {
             if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
             return input.ReportTouch(static_cast<int>(event.tfinger.fingerId) + mouseFinger + 1, PhaseOf(event.type),
                                      ToScreen({event.tfinger.x, event.tfinger.y}));
+        case SDL_TEXTINPUT: return input.ReportText(event.text.text);
         case SDL_KEYDOWN:
-            if (event.key.repeat) return;
-            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) input.ReportKey(Key::Back);
-            if (event.key.keysym.sym == SDLK_SPACE) input.ReportKey(Key::Space);
-            return;
+        case SDL_KEYUP: return HandleKey(event.key);
         default: return;
     }
 }

@@ -10,7 +10,13 @@ Input::Input() {
 Input& Input::Instance() { return World::Get<Input>(); }
 
 bool Input::KeyWentDown(Key key) const { return Includes(keys, key); }
+bool Input::KeyIsHeld(Key key) const { return Includes(heldKeys, key); }
 void Input::UseUp(Key key) { std::erase(keys, key); }
+
+void Input::ReportHeld(Key key, bool held) {
+    std::erase(heldKeys, key);
+    if (held) heldKeys.push_back(key);
+}
 
 void Input::ReportTouch(int finger, TouchPhase phase, Vec2 position) {
     pendingTouches.push_back({finger, phase, position});
@@ -23,6 +29,7 @@ void Input::CancelTouches() {
 
 void Input::BeginFrame() {
     keys = std::exchange(pendingKeys, {});
+    typed = std::exchange(pendingTyped, {});
     wheel = std::exchange(pendingWheel, 0.0f);
 
     std::erase_if(touches, [](const Touch& touch) { return touch.IsOver(); });

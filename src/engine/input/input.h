@@ -1,12 +1,13 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/base/math.h"
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
-enum class Key { Back, Space };
+enum class Key { Back, Space, Erase, Shift, S };
 
 // A finger on the screen, or the mouse while its left button is down.
 struct Touch {
@@ -34,6 +35,8 @@ public:
     float Wheel() const { return wheel; }  // Notches; positive is away from the player.
 
     bool KeyWentDown(Key key) const;
+    bool KeyIsHeld(Key key) const;
+    const std::string& TypedText() const { return typed; }
     // Nothing else hears this press.
     void UseUp(Key key);
 
@@ -43,6 +46,8 @@ public:
     // For the host. A move with no finger down only moves the pointer.
     void ReportTouch(int finger, TouchPhase phase, Vec2 position);
     void ReportKey(Key key) { pendingKeys.push_back(key); }
+    void ReportHeld(Key key, bool held);
+    void ReportText(std::string_view text) { pendingTyped += text; }
     void ReportWheel(float notches) { pendingWheel += notches; }
     void CancelTouches();
 
@@ -52,10 +57,13 @@ private:
 
     std::vector<Touch> touches;
     std::vector<Key> keys;
+    std::vector<Key> heldKeys;
+    std::string typed;
     Vec2 pointerPosition;
     float wheel = 0.0f;
 
     std::deque<Touch> pendingTouches;
     std::vector<Key> pendingKeys;
+    std::string pendingTyped;
     float pendingWheel = 0.0f;
 };

@@ -30,6 +30,7 @@ public:
     static void QueueLocalNotification(DateTime deliveryTime, const std::string& title, const std::string& msg);
     static void ClearReceivedLocalNotifications();
     static void CancelScheduledLocalNotifications();
+    static void LogAllNotifications() {}  // The journal has them already.
 
     static LocIDs GetLocID(NotificationTypes type);  // One of its texts, at random.
     // The midnight of the first such day of the week, counting from Sunday, on or after the date.

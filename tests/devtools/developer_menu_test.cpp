@@ -1,0 +1,103 @@
+#include "army/levels/level_manager.h"
+#include "core/global.h"
+#include "devtools/menu/ui_debug.h"
+#include "devtools/menu/ui_debug_layout.h"
+#include "devtools/skip_ftue.h"
+#include "economy/offerwall/offerwall_manager.h"
+#include "engine/widgets/text_field.h"
+#include "support/menu_test.h"
+
+namespace {
+
+class DeveloperMenu : public MenuTest {
+protected:
+    static int LevelIndex() { return MasterManager::LevelManager().CurrentCampaignLevelIndex(); }
+
+    void OpenArea(std::string_view area) {
+        InstallDeveloperMenu();
+        phone->Wait(1);
+        Tap("Debug/Open");
+        Tap(area);
+    }
+
+    void Type(std::string_view field, std::string_view text) {
+        Tap(field);
+        Input::Instance().ReportText(text);
+        phone->Frame();
+    }
+
+    void ExpectGamePlaysOn() {
+        const int gems = Gems();
+        OfferwallManager::OnReceivedRewards()(5);
+        EXPECT_EQ(Gems(), gems + 5) << "paid once";
+
+        EnterCampaign();
+        Tap("BattlefieldSetUp/Fight");
+        EXPECT_TRUE(phone->WaitUntil([] { return CanTap("Continue"); }, 180));
+    }
+};
+
+TEST_F(DeveloperMenu, IsGoneFromTheGame) {
+    OpenMenu(5);
+    EXPECT_FALSE(Global::FindObjectOfType<UI_Debug>());
+    EXPECT_EQ(UI_Debug::GetCurrentRank(), 1);
+    EXPECT_EQ(UI_Debug::GetAdSource(), 0);
+    EXPECT_TRUE(UI_Debug::ApplyNerfs());
+}
+
+TEST_F(DeveloperMenu, AddsUnitsAtTheTypedRank) {
+    OpenMenu(5);
+    OpenArea("Debug/Animals");
+    Type("Debug/Rank", "4é");
+    Input::Instance().ReportKey(Key::Erase);
+    phone->Frame();
+    phone->SavePicture("/tmp/extras-a.png");
+    Tap("Debug/" + UI_Debug::Instance()->animalButtons->Children().at(0)->name);
+    EXPECT_EQ(std::ranges::count(MasterManager::ArmyManager().GetAllUnits(), 4, &UnitContainer::unitRank), 1);
+}
+
+TEST_F(DeveloperMenu, JumpsToALevelExceptFromTheBattlefield) {
+    OpenMenu(5);
+    OpenArea("Debug/Levels");
+    Type("Debug/Level", "8");
+    Tap("Debug/Go");
+    EXPECT_EQ(LevelIndex(), 8);
+    phone->SavePicture("/tmp/extras-b.png");
+
+    UI_Debug& menu = *UI_Debug::Instance();
+    menu.ToggleDebug();
+    EnterCampaign();
+    menu.levelField->SetText("4");
+    menu.ChangeLevel();
+    EXPECT_EQ(LevelIndex(), 8);
+}
+
+TEST_F(DeveloperMenu, RestartsFromATypedSaveButNotFromNonsense) {
+    OpenMenu(5, {{"Coins", 700}});
+    const Ref<UI_Debug> menu = InstallDeveloperMenu();
+    menu->saveField->SetText("nonsense");
+    menu->InputSaveFile();
+    menu->OutputSaveFile();
+    Json save = Json::parse(menu->saveField->Text());
+    EXPECT_EQ(save["Coins"], 700);
+
+    save["Coins"] = 55;
+    menu->saveField->SetText(save.dump());
+    menu->InputSaveFile();
+    ASSERT_TRUE(phone->WaitUntil([&] { return !menu && CanTap("Splash/Start"); }, 30));
+    Tap("Splash/Start");
+    Await("MainMenu");
+    EXPECT_EQ(Coins(), 55);
+    ExpectGamePlaysOn();
+}
+
+TEST_F(DeveloperMenu, SkippingTheLessonsLeavesAGameThatPlaysOn) {
+    OpenMenu(9, {{"Coins", 0}}, {{Animals::Caveman, 5}, {Animals::Caveman}, {Animals::Caveman}});
+    Global::SkipFTUE();
+    EXPECT_EQ(LevelIndex(), Global::PostFTUELevelId);
+    EXPECT_EQ(ArmySize(), 2);
+    EXPECT_GT(Coins(), 0);
+    ExpectGamePlaysOn();
+}
+
+}  // namespace

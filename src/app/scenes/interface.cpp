@@ -7,8 +7,6 @@
 #include "economy/store/screens/store_layouts.h"
 #include "economy/wheel/screens/spin_wheel_layout.h"
 #include "engine/animation/animator.h"
-#include "engine/widgets/canvas.h"
-#include "engine/widgets/raycaster.h"
 #include "screens/bars/bars_layout.h"
 #include "screens/battle/battle_layouts.h"
 #include "screens/challenges/ui_challenge_screen_layout.h"
@@ -27,23 +25,6 @@
 #include "ui/popups/popup_manager.h"
 
 namespace {
-
-// A panel with nothing on it.
-Node& AddBlankPanel(Node& panels, PanelID id) {
-    static const auto states = AnimatorDefinition::Parse(R"(
-        state OffIdle
-        state On
-        state OnIdle
-        state Off
-        On -> OnIdle end
-        Off -> OffIdle end)");
-    Node& node = panels.AddChild(EnumName(id));
-    node.Add<Canvas>();
-    node.Add<Raycaster>();
-    node.Add<Animator>(states).usesRealTime = true;
-    node.Add<Panel>(id).addToNavigationHistory = false;
-    return node;
-}
 
 // From back to front.
 void BuildPanels(Node& panels) {

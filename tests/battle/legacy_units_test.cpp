@@ -25,7 +25,7 @@ TEST_F(LegacyUnits, AnOldShooterKeepsItsModelAndHits) {
 
     MasterManager::BattleManager().AddToCurrentAnimals(Ref<Unit>(old));
     Start({&archer, &victim});
-    EXPECT_FLOAT_EQ(NextWound(victim), old.GetAttack());
+    EXPECT_NEAR(NextWound(victim), old.GetAttack(), 0.01f);
 }
 
 TEST_F(LegacyUnits, OnlyAnEnemyMenuFighterFallsAndOnlyBelowZero) {

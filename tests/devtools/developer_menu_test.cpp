@@ -51,7 +51,6 @@ TEST_F(DeveloperMenu, AddsUnitsAtTheTypedRank) {
     Type("Debug/Rank", "4é");
     Input::Instance().ReportKey(Key::Erase);
     phone->Frame();
-    phone->SavePicture("/tmp/extras-a.png");
     Tap("Debug/" + UI_Debug::Instance()->animalButtons->Children().at(0)->name);
     EXPECT_EQ(std::ranges::count(MasterManager::ArmyManager().GetAllUnits(), 4, &UnitContainer::unitRank), 1);
 }
@@ -62,7 +61,6 @@ TEST_F(DeveloperMenu, JumpsToALevelExceptFromTheBattlefield) {
     Type("Debug/Level", "8");
     Tap("Debug/Go");
     EXPECT_EQ(LevelIndex(), 8);
-    phone->SavePicture("/tmp/extras-b.png");
 
     UI_Debug& menu = *UI_Debug::Instance();
     menu.ToggleDebug();
@@ -73,7 +71,7 @@ TEST_F(DeveloperMenu, JumpsToALevelExceptFromTheBattlefield) {
 }
 
 TEST_F(DeveloperMenu, RestartsFromATypedSaveButNotFromNonsense) {
-    OpenMenu(5, {{"Coins", 700}});
+    OpenMenu(5, {{"Coins", 700}}, {{Animals::Caveman, 3, Vec2i(1, 0)}});
     const Ref<UI_Debug> menu = InstallDeveloperMenu();
     menu->saveField->SetText("nonsense");
     menu->InputSaveFile();

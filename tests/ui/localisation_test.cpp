@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "core/save/extended_player_prefs.h"
 #include "engine/base/assets.h"
 #include "engine/base/strings.h"
@@ -54,9 +56,15 @@ TEST_F(Localisation, TheShippedTableKeepsItsPositionsAndPlaceholders) {
     EXPECT_EQ(Logged("No FontOverride"), 0);
     for (const LocIDs id : EnumValues<LocIDs>()) {
         if (id == LocIDs::None) continue;
+        const std::string english = texts.Get(id, English);
         for (const LocLanguages language : EnumValues<LocLanguages>()) {
-            for (const char* placeholder : {"[0]", "[1]", "[2]"}) {
-                EXPECT_EQ(Contains(texts.Get(id, language), placeholder), Contains(texts.Get(id, English), placeholder)) << EnumName(id) << " in " << EnumName(language);
+            const std::string translated = texts.Get(id, language);
+            for (const std::string_view placeholder : {"[0]", "[1]", "[2]"}) {
+                const auto at = english.find(placeholder);
+                // English's plural ending ("hour[1]") has no place in a language that does not add one.
+                const bool isEnding = at != std::string::npos && at > 0 && std::isalpha(static_cast<unsigned char>(english[at - 1]));
+                const bool inEnglish = at != std::string::npos, inTranslation = Contains(translated, placeholder);
+                EXPECT_TRUE(inTranslation == inEnglish || (isEnding && !inTranslation)) << EnumName(id) << " in " << EnumName(language);
             }
         }
     }

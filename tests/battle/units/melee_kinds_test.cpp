@@ -71,7 +71,8 @@ TEST_F(MeleeKinds, AnAssassinKilledUndergroundLeavesNoTraceAndOneStoodDownNeverD
 
     stoodDown.Activate();
     RunFor(1);
-    EXPECT_EQ(dynamic_cast<Unit_EgyptianAssassin&>(stoodDown).TargetPos(), dynamic_cast<Unit_EgyptianAssassin&>(killed).TargetPos());
+    EXPECT_EQ(dynamic_cast<Unit_EgyptianAssassin&>(stoodDown).TargetPos(),
+              dynamic_cast<Unit_EgyptianAssassin&>(killed).TargetPos());
 }
 
 TEST_F(MeleeKinds, ASabreToothDodgesBlowsToEachSideInTurnButNotShots) {
@@ -98,7 +99,8 @@ TEST_F(MeleeKinds, ASabreToothDodgesBlowsToEachSideInTurnButNotShots) {
 
 TEST_F(MeleeKinds, ALeapThatGetsNowhereStillEnds) {
     const DataOverlay data;
-    data.Write("units/ArcticHare.json", ReplaceAll(Assets::ReadText("units/ArcticHare.json"), "[[0, 1.6], [1, 0.5]]", "[[0, 0], [1, 0]]"));
+    data.Write("units/ArcticHare.json",
+               ReplaceAll(Assets::ReadText("units/ArcticHare.json"), "[[0, 1.6], [1, 0.5]]", "[[0, 0], [1, 0]]"));
     Unit& hare = Player(ArcticHare, {0, 0, -4});
     ASSERT_EQ(hare.Kind().special["retreatCurve"].As<Curve>().Evaluate(0), 0.0f);
     Unit& dummy = Dummy({0, 0, 8});

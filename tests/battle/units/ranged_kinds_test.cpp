@@ -1,7 +1,7 @@
 #include "army/groups/unit_mesh_container.h"
-#include "battle/units/animation_event_relay.h"
 #include "battle/projectiles/projectile.h"
 #include "battle/projectiles/projectile_pool.h"
+#include "battle/units/animation_event_relay.h"
 #include "support/arena_test.h"
 
 namespace {
@@ -148,7 +148,8 @@ TEST_F(RangedKinds, TrickShotsHurtMoreOrWeakenAndFireNothing) {
     Unit& weakened = Dummy({3, 0, 0});
     Start({&bled, &weakened});
     FixRolls(0);
-    EXPECT_NEAR(NextWound(bled), cowboy.GetAttack() * cowboy.Kind().special["bleedDamageMultiplier"].As<float>(), 0.01f);
+    EXPECT_NEAR(NextWound(bled), cowboy.GetAttack() * cowboy.Kind().special["bleedDamageMultiplier"].As<float>(),
+                0.01f);
     EXPECT_FALSE(RunUntil([] { return ShotsInFlight() > 0; }, 2));
     EXPECT_LT(weakened.GetModifiedAttackDamage(), weakened.GetAttack());
     EXPECT_EQ(Lost(weakened), 0.0f);

@@ -1,6 +1,8 @@
 #include "army/groups/unit_mesh_container.h"
 #include "battle/units/kinds/unit_egyptian_assassin.h"
+#include "engine/base/strings.h"
 #include "support/arena_test.h"
+#include "support/data_overlay.h"
 
 namespace {
 
@@ -69,7 +71,8 @@ TEST_F(MeleeKinds, AnAssassinKilledUndergroundLeavesNoTraceAndOneStoodDownNeverD
 
     stoodDown.Activate();
     RunFor(1);
-    EXPECT_EQ(dynamic_cast<Unit_EgyptianAssassin&>(stoodDown).TargetPos(), dynamic_cast<Unit_EgyptianAssassin&>(killed).TargetPos());
+    EXPECT_EQ(dynamic_cast<Unit_EgyptianAssassin&>(stoodDown).TargetPos(),
+              dynamic_cast<Unit_EgyptianAssassin&>(killed).TargetPos());
 }
 
 TEST_F(MeleeKinds, ASabreToothDodgesBlowsToEachSideInTurnButNotShots) {
@@ -86,6 +89,28 @@ TEST_F(MeleeKinds, ASabreToothDodgesBlowsToEachSideInTurnButNotShots) {
     EXPECT_EQ(Lost(tiger), 0.0f);
     tiger.DamageFinalHit(10, nullptr, UnitTypes::Ranged);
     EXPECT_EQ(Lost(tiger), 10.0f);
+
+    FixRolls(1);
+    tiger.Damage(1e6f, nullptr);
+    FixRolls(0);
+    tiger.Damage(10, nullptr);
+    EXPECT_FALSE(tiger.IsUsingSpecial()) << "the dead do not leap";
+}
+
+TEST_F(MeleeKinds, ALeapThatGetsNowhereStillEnds) {
+    const DataOverlay data;
+    data.Write("units/ArcticHare.json",
+               ReplaceAll(Assets::ReadText("units/ArcticHare.json"), "[[0, 1.6], [1, 0.5]]", "[[0, 0], [1, 0]]"));
+    Unit& hare = Player(ArcticHare, {0, 0, -4});
+    ASSERT_EQ(hare.Kind().special["retreatCurve"].As<Curve>().Evaluate(0), 0.0f);
+    Unit& dummy = Dummy({0, 0, 8});
+    Start({&hare, &dummy});
+    FixRolls(0);
+    hare.Damage(10, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return !hare.IsUsingSpecial(); }, 1)) << "it would be out of reach for good";
+    FixRolls(1);
+    hare.Damage(10, nullptr);
+    EXPECT_EQ(Lost(hare), 10.0f);
 }
 
 TEST_F(MeleeKinds, TheElusiveShakeOffTheirAttackersUnlessAloneOrDead) {
@@ -158,13 +183,17 @@ TEST_F(MeleeKinds, AThrashStrikesEveryoneAround) {
 }
 
 TEST_F(MeleeKinds, AStunStrikeStunsOnlyWhenTheRollSaysSo) {
-    Player(AntiRiotSquad, {});
-    Unit& target = Dummy({0, 0, 0.9f});
-    Start({&target});
-    for (const double roll : {1, 0}) {
-        FixRolls(roll);
-        EXPECT_GT(NextWound(target), 0.0f);
-        EXPECT_EQ(target.IsStunned(), roll == 0);
+    for (const Animals kind : {AntiRiotSquad, PersianSpearmen}) {
+        SCOPED_TRACE(EnumName(kind));
+        arena->Clear();
+        Player(kind, {});
+        Unit& target = Dummy({0, 0, 0.9f});
+        Start({&target});
+        for (const double roll : {1, 0}) {
+            FixRolls(roll);
+            EXPECT_GT(NextWound(target), 0.0f);
+            EXPECT_EQ(target.IsStunned(), roll == 0);
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 #include "army/groups/unit_mesh_container.h"
-#include "battle/units/animation_event_relay.h"
 #include "battle/projectiles/projectile.h"
 #include "battle/projectiles/projectile_pool.h"
+#include "battle/units/animation_event_relay.h"
 #include "support/arena_test.h"
 
 namespace {
@@ -13,35 +13,62 @@ class RangedKinds : public ArenaTest {
 protected:
     Unit& Dummy(Vec3 position) { return Enemy(Robot, position, 2); }
     static int ShotsInFlight() { return Count(ProjectilePool::Instance()->GetNode().FindAllBelow<Projectile>()); }
+    // Where the target markers stand that are shown.
+    std::vector<Vec3> Markers() {
+        std::vector<Vec3> shown;
+        for (const auto& component : Root().FindAllBelow<Component>()) {
+            const Node& node = component->GetNode();
+            if (node.name == "HelicopterTarget" && !Includes(shown, node.Position())) shown.push_back(node.Position());
+        }
+        return shown;
+    }
 };
 
 TEST_F(RangedKinds, ABayonetChargeBowlsOverAndHurtsEachEnemyOnceForTheGroup) {
-    const UnitPrefabContainer& group = arena->AddPlayer(Musketeer, {{0, 0, -2}});
-    Unit& target = Enemy(Cowboy, {0, 0, 1}, 2);
-    Start({&target});
-    EXPECT_TRUE(RunUntil([&] { return target.IsGettingKnockedBack(); }, 2));
-    EXPECT_EQ(Lost(target), 0.0f);
-    ASSERT_TRUE(RunUntil([&] { return !group.GetAnimalScript()->IsUsingSpecial(); }, 2));
-    EXPECT_NEAR(Lost(target), group.GetAnimalScript()->GetAttack(), 0.01f);
-    EXPECT_GT(NextWound(target), 0.0f) << "it shoots afterwards";
+    for (const Animals kind : {Musketeer, Platoon}) {
+        SCOPED_TRACE(EnumName(kind));
+        arena->Clear();
+        const UnitPrefabContainer& group = arena->AddPlayer(kind, {{0, 0, -2}});
+        Unit& target = Enemy(Cowboy, {0, 0, 1}, 2);
+        Start({&target});
+        EXPECT_TRUE(RunUntil([&] { return target.IsGettingKnockedBack(); }, 2));
+        EXPECT_EQ(Lost(target), 0.0f);
+        ASSERT_TRUE(RunUntil([&] { return !group.GetAnimalScript()->IsUsingSpecial(); }, 2));
+        EXPECT_NEAR(Lost(target), group.GetAnimalScript()->GetAttack(), 0.01f);
+        EXPECT_GT(NextWound(target), 0.0f) << "it shoots afterwards";
+    }
 }
 
 TEST_F(RangedKinds, AHunterGoesForTheWeakestAndChangesItsMind) {
-    Unit& hunter = Player(BlackHawk, {0, 0, -2});
-    Unit& near = Dummy({0, 0, 1});
-    Unit& far = Dummy({2, 0, 2.5f});
-    far.Damage(10, nullptr);
-    Start({&near, &far});
-    RunFor(0.1);
-    EXPECT_EQ(hunter.TargetAnimal(), &far);
+    for (const Animals kind : {BlackHawk, ArmoredCar}) {
+        SCOPED_TRACE(EnumName(kind));
+        arena->Clear();
+        Unit& hunter = Player(kind, {0, 0, -2});
+        Unit& near = Dummy({0, 0, 1});
+        Unit& far = Dummy({1.5f, 0, 1.5f});  // Both in reach: one in reach is never dropped for one out of it.
+        far.Damage(10, nullptr);
+        Start({&near, &far});
+        RunFor(0.1);
+        EXPECT_EQ(hunter.TargetAnimal(), &far);
 
-    near.Damage(200, nullptr);
-    EXPECT_TRUE(RunUntil([&] { return hunter.TargetAnimal() == &near; }, 1));
-    Frame();
-    const auto markers = Root().FindAllBelow<Component>();
-    EXPECT_TRUE(std::ranges::any_of(markers, [&](const auto& c) {
-        return c->GetNode().name == "HelicopterTarget" && c->GetNode().Position() == near.Position();
-    }));
+        near.Damage(200, nullptr);
+        EXPECT_TRUE(RunUntil([&] { return hunter.TargetAnimal() == &near; }, 1));
+        Frame();
+        EXPECT_EQ(Markers(), std::vector{near.Position()});
+    }
+}
+
+TEST_F(RangedKinds, AHunterBelowItsRankTakesTheNearestAndMarksNobody) {
+    Player(Turtle, {0, 0, -3});
+    Unit& hunter = Enemy(BlackHawk, {0, 0, 2}, 1);
+    Unit& near = Player(Robot, {0, 0, 0}, 2);
+    Unit& weak = Player(Robot, {2, 0, -2}, 2);
+    weak.Damage(weak.Health() - 1, nullptr);
+    Start({&near, &weak});
+    RunFor(3);
+    EXPECT_EQ(hunter.TargetAnimal(), &near);
+    EXPECT_GT(Lost(near), 0.0f);
+    EXPECT_TRUE(Markers().empty());
 }
 
 TEST_F(RangedKinds, ABoltExplodesAndStuns) {
@@ -121,7 +148,8 @@ TEST_F(RangedKinds, TrickShotsHurtMoreOrWeakenAndFireNothing) {
     Unit& weakened = Dummy({3, 0, 0});
     Start({&bled, &weakened});
     FixRolls(0);
-    EXPECT_NEAR(NextWound(bled), cowboy.GetAttack() * cowboy.Kind().special["bleedDamageMultiplier"].As<float>(), 0.01f);
+    EXPECT_NEAR(NextWound(bled), cowboy.GetAttack() * cowboy.Kind().special["bleedDamageMultiplier"].As<float>(),
+                0.01f);
     EXPECT_FALSE(RunUntil([] { return ShotsInFlight() > 0; }, 2));
     EXPECT_LT(weakened.GetModifiedAttackDamage(), weakened.GetAttack());
     EXPECT_EQ(Lost(weakened), 0.0f);

@@ -10,7 +10,8 @@ public:
 
 protected:
     // The key names the interval among the kind's special values.
-    PulsingUnit(const UnitKind& kind, std::string_view intervalKey) : Unit(kind), interval(kind.special[intervalKey].As<float>()) {}
+    PulsingUnit(const UnitKind& kind, std::string_view intervalKey)
+        : Unit(kind), interval(kind.special[intervalKey].As<float>()) {}
 
     void OnCreate() override;
 

@@ -18,7 +18,8 @@ private:
     void PickAgain();
     void HideMarker();
 
-    const float targetUpdateFrequency = kind.special["targetUpdateFrequency"].As<float>();  // Seconds, counted only in its turns to decide.
+    const float targetUpdateFrequency =
+        kind.special["targetUpdateFrequency"].As<float>();  // Seconds, counted only in its turns to decide.
 
     Ref<Node> attackFX;
     Ref<Node> marker;

@@ -1,6 +1,5 @@
 #include "battle/units/kinds/unit_bi_plane.h"
 
-
 void Unit_BiPlane::OnCreate() {
     Animal_Ranged::OnCreate();
     perkFX = AddOwnEffect("effect", PfxPivots::Ability);

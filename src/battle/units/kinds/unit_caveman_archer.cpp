@@ -21,6 +21,7 @@ void Unit_CavemanArcher::Die() {
 
 void Unit_CavemanArcher::UseSpecial() {
     Animal_Ranged::UseSpecial();
-    ToxicCloud::Create(Position()).Initialise(toxicCloudDPS.at(Rank() - 1), toxicCloudLifespan, toxicCloudRange, toxicCloudFX, IsPlayer());
+    ToxicCloud::Create(Position())
+        .Initialise(toxicCloudDPS.at(Rank() - 1), toxicCloudLifespan, toxicCloudRange, toxicCloudFX, IsPlayer());
     PlayPerkAudio();
 }

@@ -77,6 +77,7 @@ const std::map<std::string_view, Unit& (*)(Node&, const UnitKind&)> classes{
 
 Unit& AddUnitOfKind(Node& node, const UnitKind& kind) {
     const auto found = classes.find(kind.className);
-    if (found == classes.end()) throw DataError(fmt::format("units/{}.json: class: unknown name \"{}\"", kind.animal, kind.className));
+    if (found == classes.end())
+        throw DataError(fmt::format("units/{}.json: class: unknown name \"{}\"", kind.animal, kind.className));
     return found->second(node, kind);
 }

@@ -1,6 +1,5 @@
 #include "battle/units/kinds/unit_gangster.h"
 
-
 void Unit_Gangster::OnCreate() {
     Animal_Ranged::OnCreate();
     rendFX = AddOwnEffect("effect", PfxPivots::Attack);

@@ -1,6 +1,5 @@
 #include "battle/units/kinds/unit_lance_knight.h"
 
-
 void Unit_LanceKnight::OnCreate() {
     Unit::OnCreate();
     horseKickFX = AddOwnEffect("effect", PfxPivots::Walk);

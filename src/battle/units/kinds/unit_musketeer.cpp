@@ -18,7 +18,9 @@ void Unit_Musketeer::OnCreate() {
     rushFx = AddOwnEffect();
 }
 
-Unit::Units& Unit_Musketeer::AnimalsHitSoFar() { return PrefabContainer()->GetAnimalScript().As<Unit_Musketeer>()->hitByGroup; }
+Unit::Units& Unit_Musketeer::AnimalsHitSoFar() {
+    return PrefabContainer()->GetAnimalScript().As<Unit_Musketeer>()->hitByGroup;
+}
 
 void Unit_Musketeer::Activate() {
     Animal_Ranged::Activate();

@@ -27,7 +27,8 @@ private:
     const float chargeRunSpeed = kind.special["chargeRunSpeed"].As<float>();
     const float chargeupLength = kind.special["chargeupLength"].As<float>();
     const float runningLength = kind.special["runningLength"].As<float>();
-    const float knockBackDistance = kind.special["knockBackDistance"].As<float>();  // How near an enemy must be to be hit.
+    const float knockBackDistance =
+        kind.special["knockBackDistance"].As<float>();  // How near an enemy must be to be hit.
     const float chargeDelayMin = kind.special.Get("chargeDelayMin", 0.0f);
     const float chargeDelayMax = kind.special.Get("chargeDelayMax", 0.3f);
 

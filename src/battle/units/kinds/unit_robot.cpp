@@ -1,6 +1,5 @@
 #include "battle/units/kinds/unit_robot.h"
 
-
 void Unit_Robot::OnCreate() {
     Unit::OnCreate();
     doubleAttackFX = AddOwnEffect("effect", PfxPivots::Attack);

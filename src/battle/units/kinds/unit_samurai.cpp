@@ -1,6 +1,5 @@
 #include "battle/units/kinds/unit_samurai.h"
 
-
 namespace {
 
 // A stun would cut the flight short.

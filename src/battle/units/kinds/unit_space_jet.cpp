@@ -1,6 +1,5 @@
 #include "battle/units/kinds/unit_space_jet.h"
 
-
 void Unit_SpaceJet::OnCreate() {
     Animal_Ranged::OnCreate();
     sirenPFX = AddOwnEffect("effect", PfxPivots::Ability);

@@ -43,7 +43,8 @@ void Unit_VikingRaiders::UseSpecial() {
 }
 
 void Unit_VikingRaiders::TriggerPerkEvent() {
-    for (const auto& enemy : Within(stompRadius, Limit::Excluded, Enemies())) Throw(*enemy, -enemy->GetNode().Forward());
+    for (const auto& enemy : Within(stompRadius, Limit::Excluded, Enemies()))
+        Throw(*enemy, -enemy->GetNode().Forward());
     PlayPerkAudio();
     Replay(*stompFX);
     EmitHere(FXTypes::Shout);

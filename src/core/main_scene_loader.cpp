@@ -43,6 +43,8 @@ Routine MainSceneLoader::LoadGameScene() {
             co_await NextFrame();
         }
         World::Get<Scenes>().AllowActivation();
+        co_await Until([] { return !World::Get<Scenes>().IsLoading(); });
+        StopAllRoutines();
     } catch (const std::exception& error) {
         World::Current().Fail(error.what());
     }

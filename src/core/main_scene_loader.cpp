@@ -3,8 +3,8 @@
 #include "core/manager.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
-#include "engine/widgets/alpha_group.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/alpha_group.h"
 
 namespace {
 

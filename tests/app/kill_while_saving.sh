@@ -16,7 +16,9 @@ fail() {
 
 # The time of the save on the disk; fails unless both the file and the saved game in it are whole.
 saved_time() {
-    jq -e -r '.SavedValues | fromjson | .LastTimeSaved // 0' "$home/preferences.json" 2>/dev/null
+    local time
+    time=$(jq -e -r '.SavedValues | fromjson | .LastTimeSaved // 0' "$home/preferences.json" 2>/dev/null) &&
+        [[ $time =~ ^[0-9]+$ ]] && echo "$time"
 }
 
 # Every loss of focus is a full save.

@@ -11,6 +11,7 @@ namespace {
 constexpr Color ink = Color::Hex(0x2B2140);
 constexpr Color cream = Color::Hex(0xFFF4DC);
 constexpr Color gold = Color::Hex(0xFFC531);
+constexpr Color slate = Color::Hex(0x9A94B8);
 
 constexpr float glanceSeconds = 5.0f;
 constexpr float lettersPerSecond = 18.0f;
@@ -38,8 +39,8 @@ void AddParagraph(Node& screen, const std::string& text, float size, Color color
 
 }  // namespace
 
-void BuildFailureScreen(Node& root, const std::string& reason) {
-    Instantiate(root, "Failure", [&reason](Node& screen) {
+void BuildFailureScreen(Node& root, const std::string& reason, const std::filesystem::path& log) {
+    Instantiate(root, "Failure", [&reason, &log](Node& screen) {
         screen.Add<Canvas>();
         screen.Add<Widget>();
         screen.Add<Image>().color = ink;
@@ -47,5 +48,6 @@ void BuildFailureScreen(Node& root, const std::string& reason) {
         AddParagraph(screen, "The game cannot start", 80, gold, 480, 220);
         AddParagraph(screen, reason, 46, cream, 20, 620);
         AddParagraph(screen, "Your saved game has not been touched.\nTap to close.", 42, gold, -480, 200);
+        AddParagraph(screen, "What happened is written in " + log.string(), 30, slate, -760, 160);
     });
 }

@@ -27,10 +27,10 @@ std::optional<std::string> Play(Window& window, const std::filesystem::path& hom
     return world.Failure();
 }
 
-void ShowFailure(Window& window, const std::string& reason) {
+void ShowFailure(Window& window, const std::string& reason, const std::filesystem::path& home) {
     const SystemClock clock;
     World world(clock, 0);
-    BuildFailureScreen(world.Root(), reason);
+    BuildFailureScreen(world.Root(), reason, home / "game.log");
     RunMainLoop(window);
 }
 
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         const auto failure = Play(window, home, seed);
         if (!failure) return EXIT_SUCCESS;
         std::fprintf(stderr, "%s\n", failure->c_str());
-        ShowFailure(window, *failure);
+        ShowFailure(window, *failure, home);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
     }

@@ -3,8 +3,8 @@
 #include "core/manager.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
-#include "engine/widgets/alpha_group.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/alpha_group.h"
 
 namespace {
 
@@ -43,6 +43,8 @@ Routine MainSceneLoader::LoadGameScene() {
             co_await NextFrame();
         }
         World::Get<Scenes>().AllowActivation();
+        co_await Until([] { return !World::Get<Scenes>().IsLoading(); });
+        StopAllRoutines();
     } catch (const std::exception& error) {
         World::Current().Fail(error.what());
     }

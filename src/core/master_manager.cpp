@@ -74,7 +74,9 @@ void MasterManager::RefreshAudioSettings() {
 }
 
 void MasterManager::InitialiseSettings() {
-    Haptics::ToggleHaptics(CanPlayHaptics()); RefreshAudioSettings(); }
+    RefreshAudioSettings();
+    Haptics::ToggleHaptics(CanPlayHaptics());
+}
 
 bool MasterManager::Paused() { return State().paused; }
 void MasterManager::SetPausedQuietly(bool paused) { State().paused = paused; }
@@ -112,13 +114,14 @@ void MasterManager::OnCreate() {
 
 void MasterManager::OnFirstFrame() {
     if (State().instance && State().instance != this) return Destroy();
-    State().instance = this;
     try {
         InitialiseManagers();
     } catch (const std::exception& error) {
         World::Current().Fail(error.what());
     }
 }
+
+void MasterManager::Register() { State().instance = this; }
 
 void MasterManager::OnDisable() { GrantPendingRewards(); }
 

@@ -115,6 +115,7 @@ private:
     // After the panel and popup managers, before everything else.
     int FirstFramePriority() const override { return 100; }
 
+    void Register();
     void InitialiseManagers();
     void InitialiseFoundations();
     void InitialiseInterface();

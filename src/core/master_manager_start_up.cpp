@@ -36,6 +36,7 @@ void MasterManager::InitialiseManagers() {
 void MasterManager::InitialiseFoundations() {
     uiCamera = World::Current().FindTagged("UICamera")->Get<Camera>();
     Global::Initialise();
+    Register();
     saveManager->Initialise();
     Variables::Init();
     ProjectilePool::Instance()->Initialise();

@@ -1,5 +1,6 @@
 #include "core/variables.h"
 
+#include <cmath>
 #include <map>
 
 #include "core/global.h"
@@ -42,6 +43,13 @@ void Variables::Init() {
     }
     GetFloat(attackSpeedVariance, 1);
     GetFloat(coinRewardMultiplier, Global::maxRank - 1);
+    // A chest's skip cost is shared out over its wait, which therefore cannot be nothing.
+    for (const auto name : {waitTimeForBasicChest, waitTimeForEpicChest}) {
+        const float hours = GetFloat(name);
+        if (hours < 1.0f || hours != std::trunc(hours)) {
+            Fail("A chest waits a whole number of hours, at least 1, in variable", name);
+        }
+    }
 }
 
 void Variables::ReadFromString(std::string_view text) {

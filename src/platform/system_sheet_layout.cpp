@@ -60,7 +60,8 @@ void AddButton(Node& column, const SystemSheet::Choice& choice, bool isMain, Act
 
     auto& button = widget.GetNode().Add<Button>();
     button.onClick.Subscribe(std::move(action));
-    button.onHeldChanged.Subscribe(&face, [&face, color](bool held) { face.color = held ? Lerp(color, dark, 0.2f) : color; });
+    button.onHeldChanged.Subscribe(&face,
+                                   [&face, color](bool held) { face.color = held ? Lerp(color, dark, 0.2f) : color; });
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ void SystemSheet::Build() {
     Widget::Of(root);
     Paint(Widget::Create(root, "Shade").SetBlocksTouches(), {}, shade);
 
-    Node& card = AddColumn(AddShape(root, "Card", "rounded", paper).SetSize({920.0f, Widget::fitContent}), 40.0f, 48.0f);
+    Node& card =
+        AddColumn(AddShape(root, "Card", "rounded", paper).SetSize({920.0f, Widget::fitContent}), 40.0f, 48.0f);
     AddText(AddShape(card, "Notice", "rounded", noticePaper).SetHeight(84.0f).GetNode(), page.notice,
             {.size = 36.0f, .color = noticeInk, .weight = 700});
     AddPicture(card, page);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays the first battle in the real program, in a real window, with real mouse events. Run it under xvfb-run.
+# Plays the first battle in the real program, in a real window, with real mouse events, and closes the window.
+# Run it under xvfb-run.
 # usage: first_battle.sh FOLDER_OF_THE_PROGRAMS
 set -euo pipefail
 programs=$1
@@ -43,7 +44,11 @@ xdotool getwindowgeometry "$window" | grep -q 540x960 || fail "The window is not
 # The title screen takes a click anywhere, so one point serves for both screens.
 click_until "$fight" grep -qs battle_won "$home/services.jsonl" || fail "The first battle was not won"
 
-kill -TERM "$game"
+# Nothing in the first battle makes a full save, and only a full save writes the sound switch.
+! grep -q 'SoundEnabled' "$home/preferences.json" || fail "The game made a full save before it was closed"
+# As the close button does; a signal is the other test's.
+"$programs/close-window" "$window" || fail "The window could not be asked to close"
 wait "$game" || fail "The game did not close cleanly"
+grep -q 'SoundEnabled' "$home/preferences.json" || fail "Closing the window did not save"
 grep -q 'CurrentCampaignLevel\\":1' "$home/preferences.json" || fail "The win was not saved"
 ! grep 'Exception in' "$home/game.log" || fail "The engine caught an exception"

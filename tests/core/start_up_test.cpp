@@ -142,6 +142,8 @@ TEST_F(StartUp, BrokenTunablesStopTheGameAndLeaveTheSaveAlone) {
         {table + "Luck\t1,,2\n", "not a number in variable Luck"},
         {ReplaceAll(table, "-0.08,", ""), "There is no element 1 in variable AttackSpeedVariance"},
         {"", "There is no variable StunTimes"},
+        {ReplaceAll(table, "WaitTimeForEpicChest\t8", "WaitTimeForEpicChest\t0.5"),
+         "at least 1, in variable WaitTimeForEpicChest"},
     };
     const DataOverlay data;
     WriteSave({{"Coins", 250}});

@@ -18,13 +18,13 @@
 #include "economy/store/store_info.h"
 #include "engine/base/data.h"
 #include "engine/scene/node.h"
+#include "screens/collection/unit_preview_manager.h"
 #include "screens/setup/set_up_layouts.h"
 #include "services/adverts/ad_manager.h"
 #include "services/device/leaderboard_achievement_manager.h"
 #include "services/device/share_screen_set.h"
 #include "ui/guidance/ftue_manager.h"
 #include "ui/input/input_manager.h"
-#include "screens/collection/unit_preview_manager.h"
 #include "ui/ui_manager.h"
 
 namespace {

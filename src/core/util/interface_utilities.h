@@ -13,7 +13,8 @@ enum class LayoutDimension { Horizontal, Vertical };
 
 namespace BraskUtils {
 
-// Scrolls the element to the viewport's pivot; with respectViewportArea, only as far as leaves no empty band at an edge.
+// Scrolls the element to the viewport's pivot; with respectViewportArea, only as far as leaves no empty band at an
+// edge.
 void CenterScrollElement(ScrollView& scrollView, const Widget& element, bool respectViewportArea = true);
 // How many whole cells fit, were there no gaps and no padding; -1 for a layout without a rectangle.
 int GetFullDimensionElementCount(const GridLayout& gridLayout, Tolvane::LayoutDimension dimension);

@@ -3,6 +3,7 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
+#include <cstdio>
 #include <mutex>
 
 namespace {
@@ -13,6 +14,7 @@ constexpr std::size_t olderFilesKept = 1;
 std::mutex mutex;
 std::unique_ptr<spdlog::logger> logger;
 std::function<void(Log::Severity, std::string_view)> currentListener;
+bool fileRefused = false;
 
 spdlog::level::level_enum LevelOf(Log::Severity severity) {
     switch (severity) {
@@ -30,7 +32,8 @@ void Log::OpenFile(const std::filesystem::path& file) {
     logger = std::make_unique<spdlog::logger>("game", std::move(sink));
     logger->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
     logger->flush_on(spdlog::level::info);
-    logger->set_error_handler([](const std::string&) {});  // A full disk must not stop the game.
+    // A full disk must not stop the game.
+    logger->set_error_handler([](const std::string&) { fileRefused = true; });
 }
 
 void Log::SetListener(std::function<void(Severity, std::string_view)> listener) {
@@ -40,6 +43,11 @@ void Log::SetListener(std::function<void(Severity, std::string_view)> listener) 
 
 void Log::Write(Severity severity, std::string_view line) {
     const std::scoped_lock lock(mutex);
+    fileRefused = false;
     if (logger) logger->log(LevelOf(severity), line);
+    // Such as the save failing on a full disk: the player may still see it where the game was started.
+    if (fileRefused && severity != Severity::Info) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    }
     if (currentListener) currentListener(severity, line);
 }

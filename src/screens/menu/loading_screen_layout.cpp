@@ -19,14 +19,24 @@ Element Splash() {
     });
 }
 
+// What stays while the services start: the splash's sky without its picture, so that the title screen follows on.
+Element Holding() {
+    return Box({
+        Solid(sky),
+        Box({Sunburst(2600, white).Alpha(0.3f), Glow(1200, cream)}).Size(0).At(0, 0),
+        Twinkles().Span({0.0f, 0.2f}, {1.0f, 0.8f}),
+        Icon("swords", 280).Animate(pulse),
+    });
+}
+
 }  // namespace
 
 void BuildLoadingScreen(Node& root, MainSceneLoader& loader) {
+    // A flash of light between the two, rather than a dip into the dark.
     AddLayer(root, "LoadingScreen", order::panels,
              {
-                 Solid(ink),
-                 Icon("swords", 160).Animate(pulse),
+                 Holding(),
                  Splash().Named("Splash").Alpha().Bind(loader.splashCanvasGroup),
-                 Solid(ink).Named("Fade").Alpha(0.0f).Bind(loader.fadeCanvasGroup),
+                 Solid(cream).Named("Fade").Alpha(0.0f).Bind(loader.fadeCanvasGroup),
              });
 }

@@ -207,10 +207,12 @@ TEST_F(BattleFlow, TheCameraKeepsEverybodyLargeAndInViewOnEveryGridAndShapeOfScr
     };
     const Rect screenArea{{0, 0}, {1, 1}};
     // A level of each size of grid that the campaign has, with the player's units in the back corners.
-    for (const auto& [level, grid] : {std::pair(1, Vec2i(3, 3)), {4, {4, 3}}, {8, {4, 4}}, {18, {5, 4}}, {28, {5, 5}}}) {
+    for (const auto& [level, grid] :
+         {std::pair(1, Vec2i(3, 3)), {4, {4, 3}}, {8, {4, 4}}, {18, {5, 4}}, {28, {5, 5}}}) {
         for (const Vec2i& screen : {Vec2i(720, 960), Vec2i(540, 960), Vec2i(411, 960)}) {
             SCOPED_TRACE(fmt::format("level {}, width {}", level, screen.x));
-            Arrive(level, {{Animals::Caveman, 3, {0, grid.y - 1}}, {Animals::CavemanArcher, 3, {grid.x - 1, grid.y - 1}}});
+            Arrive(level,
+                   {{Animals::Caveman, 3, {0, grid.y - 1}}, {Animals::CavemanArcher, 3, {grid.x - 1, grid.y - 1}}});
             ASSERT_EQ(Grid().GridSize(), grid);
             Screen::Resize(screen);
             Frame();

@@ -76,7 +76,8 @@ TEST_F(SaveRepair, DamagedListsAreReadTheSameWayAtEveryStart) {
     const auto missions = [] {
         std::vector<std::string> read;
         for (const Mission& mission : MasterManager::MissionManager().GetCurrentMissions()) {
-            read.push_back(fmt::format("{}:{}:{}:{}", mission.missionID, mission.difficulty, mission.progress, mission.claimed));
+            read.push_back(
+                fmt::format("{}:{}:{}:{}", mission.missionID, mission.difficulty, mission.progress, mission.claimed));
         }
         return read;
     };

@@ -1,7 +1,11 @@
 #include "army/areas/area_manager.h"
 #include "army/army_manager.h"
 #include "army/catalogue/animals_container.h"
+#include "army/groups/unit_mesh_container.h"
 #include "army/levels/challenges_container.h"
+#include "battle/field/battlefield_camera.h"
+#include "battle/field/fight_area.h"
+#include "battle/field/grid_manager.h"
 #include "battle/effects/fx_master.h"
 #include "battle/units/stun_levels.h"
 #include "battle/units/unit_kind.h"
@@ -9,6 +13,9 @@
 #include "core/variables.h"
 #include "core/weight_handler.h"
 #include "engine/base/lists.h"
+#include "engine/base/data.h"
+#include "engine/render/model_renderer.h"
+#include "support/arena_test.h"
 #include "support/game_test.h"
 #include "ui/localisation/loc_manager.h"
 
@@ -163,5 +170,61 @@ TEST_F(ShippedData, TheTablesCoverEveryCase) {
     for (const auto wait : {Variables::waitTimeForBasicChest, Variables::waitTimeForEpicChest}) {
         EXPECT_GE(Variables::GetInt(wait), 1);
         EXPECT_EQ(Variables::GetInt(wait), Variables::GetFloat(wait));
+    }
+}
+
+TEST_F(ShippedData, TheBattlefieldLiesAroundItsMiddleAndTheCameraKeepsItLarge) {
+    const FightArea& area = *FightArea::Instance();
+    EXPECT_EQ(area.PlayerGrid().GetNode().Rotation(), Quat{});
+    EXPECT_LT(Distance(area.EnemyGrid().GetNode().Forward(), -Axis::forward), 1e-4f) << "the enemy faces the player";
+    for (const int level : {0, 28}) {
+        FightArea::Instance()->SetUpFightArea(MasterManager::LevelManager().GetLevelByLevelId(level));
+        const float playerFront = area.PlayerGrid().GetFrontMostTilePosition().z;
+        const float enemyFront = area.EnemyGrid().GetFrontMostTilePosition().z;
+        EXPECT_LT(playerFront, 0.0f);
+        EXPECT_FLOAT_EQ(playerFront, -enemyFront) << "level " << level;
+    }
+
+    const CameraSettings camera = CameraSettings::Read(Data::Load("battle.json")["camera"]);
+    for (const float fieldOfView : {camera.maxZoomIn, camera.maxZoomOut, camera.minAutoFov, camera.maxAutoFov}) {
+        EXPECT_GE(fieldOfView, 20.0f);
+        EXPECT_LE(fieldOfView, 60.0f);
+    }
+    EXPECT_LT(camera.maxZoomIn, camera.maxZoomOut);
+    EXPECT_LT(camera.minAutoFov, camera.maxAutoFov);
+    EXPECT_NEAR(camera.panSpeed, 1200.0f, 300.0f) << "it is scaled by the frame time";
+}
+
+using ShippedDataInBattle = ArenaTest;
+
+TEST_F(ShippedDataInBattle, AFlyerStandsOnTheGroundWithItsModelRaised) {
+    for (const UnitData& record : MasterManager::AnimalsContainer().AllAnimals()) {
+        if (record.animalType != UnitTypes::Flying) continue;
+        arena->Clear();
+        const Unit& flyer = Player(record.animalEnum, {0, 0, -2});
+        Start();
+        RunFor(0.5);
+        EXPECT_EQ(flyer.Position().y, 0.0f) << EnumName(record.animalEnum);
+        EXPECT_GT(flyer.MeshContainer()->renderer->GetNode().Position().y, 0.5f) << EnumName(record.animalEnum);
+    }
+}
+
+TEST_F(ShippedDataInBattle, EveryShooterHitsTheSmallestBodiesFromNearAndFarAlsoAsABoss) {
+    FixRolls(1);
+    for (const UnitData& record : MasterManager::AnimalsContainer().AllAnimals()) {
+        const UnitKind& kind = UnitKind::Of(record.id);
+        // The smallest body on the ground and the smallest in the air.
+        for (const Animals targetKind : {Animals::PirateCrew, Animals::Wasps}) {
+            for (int variant = 0; kind.shot && variant < (record.canBeBoss ? 4 : 2); ++variant) {
+                arena->Clear();
+                const Unit& shooter = *arena->AddEnemy(kind.animal, {.boss = variant >= 2}).GetAnimalScript();
+                const float gap = variant % 2 == 0 ? 0.0f : 0.95f * kind.baseAttackRange;
+                const float room = kind.BodyCount() > 1 ? 0.7f : 0.25f;
+                Unit& target = Player(targetKind, {0, 0, -shooter.AnimalRadius() - room - gap}, 10);
+                Start({&target});
+                EXPECT_GT(NextWound(target, 5), 0.0f)
+                    << EnumName(kind.animal) << " at " << EnumName(targetKind) << ", variant " << variant;
+            }
+        }
     }
 }

@@ -192,24 +192,37 @@ TEST_F(BattleFlow, ALargeGroupSlidesToFitAndPreviewsLightItsTiles) {
     EXPECT_EQ(Battle().PlayerArmySize(), Count(dragged.GetAnimals()));
 }
 
-TEST_F(BattleFlow, TheCameraKeepsEverybodyInViewOnEveryShapeOfScreen) {
-    const auto everybodyIsSeen = [] {
+TEST_F(BattleFlow, TheCameraKeepsEverybodyLargeAndInViewOnEveryGridAndShapeOfScreen) {
+    // Where the two armies lie on the screen, from 0 to 1 across and down.
+    const auto seen = [] {
         const Camera& camera = MasterManager::AreaManager().GetCamera(MenuAreas::GameArea);
+        Rect area{Vec2(1), Vec2(0)};
         for (const bool isPlayer : {true, false}) {
             for (const auto& unit : Battle().GetFriendlies(isPlayer)) {
-                if (!Rect{{0, 0}, {1, 1}}.Contains(camera.WorldToViewport(unit->Position()))) return false;
+                const Vec2 point = camera.WorldToViewport(unit->Position());
+                area = {glm::min(area.min, point), glm::max(area.max, point)};
             }
         }
-        return true;
+        return area;
     };
-    for (const Vec2i& screen : {Vec2i(720, 960), Vec2i(540, 960), Vec2i(411, 960)}) {
-        Arrive(28, {{Animals::Caveman, 3, {0, 3}}, {Animals::CavemanArcher, 3, {3, 3}}});
-        Screen::Resize(screen);
-        Frame();
-        EXPECT_TRUE(everybodyIsSeen()) << "in the set-up at width " << screen.x;
-        Battle().StartBattle();
-        RunFor(2);
-        EXPECT_TRUE(everybodyIsSeen()) << "in battle at width " << screen.x;
+    const Rect screenArea{{0, 0}, {1, 1}};
+    // A level of each size of grid that the campaign has, with the player's units in the back corners.
+    for (const auto& [level, grid] :
+         {std::pair(1, Vec2i(3, 3)), {4, {4, 3}}, {8, {4, 4}}, {18, {5, 4}}, {28, {5, 5}}}) {
+        for (const Vec2i& screen : {Vec2i(720, 960), Vec2i(540, 960), Vec2i(411, 960)}) {
+            SCOPED_TRACE(fmt::format("level {}, width {}", level, screen.x));
+            Arrive(level,
+                   {{Animals::Caveman, 3, {0, grid.y - 1}}, {Animals::CavemanArcher, 3, {grid.x - 1, grid.y - 1}}});
+            ASSERT_EQ(Grid().GridSize(), grid);
+            Screen::Resize(screen);
+            Frame();
+            EXPECT_TRUE(screenArea.Contains(seen().min) && screenArea.Contains(seen().max)) << "in the set-up";
+            Battle().StartBattle();
+            RunFor(2);
+            const Rect inBattle = seen();
+            EXPECT_TRUE(screenArea.Contains(inBattle.min) && screenArea.Contains(inBattle.max)) << "in battle";
+            EXPECT_GT(inBattle.Size().x, 0.35f) << "the armies are lost in the scenery";
+        }
     }
 }
 

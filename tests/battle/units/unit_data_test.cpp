@@ -67,22 +67,6 @@ TEST_F(ShippedUnits, EveryKindsClipsRaiseTheirEventsInTime) {
     }
 }
 
-TEST_F(ShippedUnits, EveryShooterHitsTheSmallestBodyFromNearAndFarAlsoAsABoss) {
-    FixRolls(1);
-    for (const UnitData& record : MasterManager::AnimalsContainer().AllAnimals()) {
-        const UnitKind& kind = UnitKind::Of(record.id);
-        for (int variant = 0; kind.shot && variant < (record.canBeBoss ? 4 : 2); ++variant) {
-            arena->Clear();
-            const Unit& shooter = *arena->AddEnemy(kind.animal, {.boss = variant >= 2}).GetAnimalScript();
-            const float gap = variant % 2 == 0 ? 0.0f : 0.95f * kind.baseAttackRange;
-            const float room = kind.BodyCount() > 1 ? 0.7f : 0.25f;
-            Unit& target = Player(Animals::PirateCrew, {0, 0, -shooter.AnimalRadius() - room - gap}, 10);
-            Start({&target});
-            EXPECT_GT(NextWound(target, 5), 0.0f) << EnumName(kind.animal) << ", variant " << variant;
-        }
-    }
-}
-
 TEST_F(ShippedUnits, ASampleOfBattlesAllEndSoundly) {
     BattleSoak soak([this] { Frame(); });
     for (int id = 0; id < EnumCount<Animals>(); ++id) {

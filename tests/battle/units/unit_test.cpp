@@ -14,6 +14,11 @@ using Stat = ModifiableAnimalStats;
 // Below their special's rank, enemy robots and cowboys are plain melee and ranged fighters.
 using UnitTest = ArenaTest;
 
+bool ShowsTrail(const Unit& unit) {
+    const Ref<Node> pivot = unit.DesignContainer().FindChild("Effects/Walk");
+    return pivot && std::ranges::any_of(pivot->Children(), [](const Ref<Node>& effect) { return effect->IsActive(); });
+}
+
 TEST_F(UnitTest, WalksUpFacesItsTargetAndStrikesOncePerPeriodUntilTheBattleIsWon) {
     Unit& walker = Player(Robot, {2, 0, -3});
     Unit& target = Enemy(Turtle, {-2, 0, 1});
@@ -199,6 +204,7 @@ TEST_F(UnitTest, AReusedBodyKeepsNothingOfItsLastBattle) {
     Enemy(Turtle, {0, 0, 8});
     Start();
     RunFor(2);
+    EXPECT_TRUE(ShowsTrail(unit)) << "it walks off as a body that was walking when the last battle ended";
     EXPECT_EQ(Lost(unit), 0.0f);
     EXPECT_GT(unit.Position().z, -8.0f + 1.7f * unit.GetMoveSpeed());
     EXPECT_EQ(unit.MeshContainer()->renderer->SharedMaterial()->enemy, 0.0f);

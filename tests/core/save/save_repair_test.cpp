@@ -1,5 +1,6 @@
 #include "army/army_manager.h"
 #include "core/save/save_manager.h"
+#include "economy/missions/mission_manager.h"
 #include "support/game_test.h"
 
 using SaveRepair = GameTest;
@@ -64,4 +65,27 @@ TEST_F(SaveRepair, ListsSkipWhatTheyCannotRead) {
     save.SaveDailyMissions(missions);
     EXPECT_EQ(save.GetString(SavedStrings::DailyMissions),
               "BattleVictories:Hard:2:True-KillSpecificAnimals:Medium:0:False:Trex");
+}
+
+TEST_F(SaveRepair, DamagedListsAreReadTheSameWayAtEveryStart) {
+    Boot({{"ArmyInventory", "2:5:1_2:9:1"},
+          {"NewAnimalQueue", "5,x,,9"},
+          {"UnlockQueue", "4--6"},
+          {"DailyMissions", "BattleVictories:Hard:2:true-OpenChests:Easy-Nonsense:Nothing:x:False"},
+          {"DailyMissionsEndTime", "2030-01-01T20:00:00"}});
+    const auto missions = [] {
+        std::vector<std::string> read;
+        for (const Mission& mission : MasterManager::MissionManager().GetCurrentMissions()) {
+            read.push_back(
+                fmt::format("{}:{}:{}:{}", mission.missionID, mission.difficulty, mission.progress, mission.claimed));
+        }
+        return read;
+    };
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        EXPECT_EQ(MasterManager::ArmyManager().GetNewAnimalQueue(), (std::vector{5, 9}));
+        EXPECT_EQ(ReadSave()["NewAnimalQueue"], "5,9");
+        EXPECT_EQ(MasterManager::SaveManager().LoadAnimalsArray(SavedStrings::UnlockQueue), (std::vector{4, 0, 6}));
+        EXPECT_EQ(missions(), (std::vector<std::string>{"BattleVictories:Hard:2:true", "OpenChests:Easy:0:false"}));
+    }
 }

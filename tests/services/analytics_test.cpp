@@ -113,7 +113,17 @@ TEST_F(Analytics, RevenueIsReportedOnceAndNoReceiptIsLogged) {
     EXPECT_EQ(SentEvents("business")[0]["amount"], 499);
     EXPECT_EQ(SentEvents("business")[0]["currency"], "USD");
     EXPECT_EQ(Logged("SECRET"), 0);
-    EXPECT_THAT(*ReadFile(home / "services.jsonl"), testing::Not(testing::HasSubstr("SECRET")));
+    for (const char* file : {"services.jsonl", "preferences.json"}) {
+        EXPECT_THAT(*ReadFile(home / file), testing::Not(testing::HasSubstr("SECRET"))) << file;
+    }
+}
+
+TEST_F(Analytics, APurchaseThatAnEarlierVersionReportedIsNotReportedAgain) {
+    const std::string payload = R"({"json":"data","signature":"SECRET"})";
+    Start({{payload, 1}});
+    AnalyticsManager::ReportPurchaseRevenue(StoreProduct{.id = "gems", .receipt = Json{{"Payload", payload}}.dump()});
+    EXPECT_THAT(SentEvents("business"), testing::IsEmpty());
+    EXPECT_THAT(*ReadFile(home / "preferences.json"), testing::Not(testing::HasSubstr("SECRET")));
 }
 
 }  // namespace

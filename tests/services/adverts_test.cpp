@@ -133,7 +133,11 @@ TEST_F(Adverts, ARewardedAdvertPaysOnceAndOnlyAfterItsCountdown) {
 }
 
 TEST_F(Adverts, ARewardedAdvertIsReportedToEachServiceUnderItsOwnNames) {
-    const struct { Json simulate; std::vector<std::string> reports; const char *placementType, *lastStatus; } cases[] = {
+    const struct {
+        Json simulate;
+        std::vector<std::string> reports;
+        const char *placementType, *lastStatus;
+    } cases[] = {
         {Json::object(),
          {"events adEvent", "events rewardedAdWatched", "events adEvent", "social AdImpression",
           "design rewarded_ad_watched:desktop-rewarded", "events adEvent"},
@@ -158,7 +162,8 @@ TEST_F(Adverts, ARewardedAdvertIsReportedToEachServiceUnderItsOwnNames) {
                                                               {"placementType", c.placementType}}));
         EXPECT_EQ(OwnParameters("adEvent"),
                   (Json{{"adStatus", c.lastStatus}, {"adName", "SpinWheel"}, {"adType", "REWARDED"}}));
-        EXPECT_EQ(SentEvents("AdImpression").back(), (Json{{"fb_level", 0}, {"fb_ad_type", "RV"}, {"valueToSum", 0.0}}));
+        EXPECT_EQ(SentEvents("AdImpression").back(),
+                  (Json{{"fb_level", 0}, {"fb_ad_type", "RV"}, {"valueToSum", 0.0}}));
         EXPECT_EQ(rewards, 1);
     }
 }

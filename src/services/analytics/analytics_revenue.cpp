@@ -9,8 +9,8 @@
 #include "platform/store/store_product.h"
 #include "services/analytics/analytics_manager.h"
 
-// A receipt proves a purchase to whoever holds it, so neither it nor its signature goes into the log, nor into the saved
-// game, which players send with their bug reports: a purchase is remembered by a fingerprint of its receipt.
+// A receipt proves a purchase to whoever holds it, so neither it nor its signature goes into the log, nor into the
+// saved game, which players send with their bug reports: a purchase is remembered by a fingerprint of its receipt.
 
 namespace {
 

@@ -52,16 +52,6 @@ protected:
         return reports;
     }
 
-    Json LastSocialEvent(std::string_view name) const {
-        Json last;
-        for (const std::string& line : Split(ReadFile(home / "services.jsonl").value_or(""), '\n')) {
-            if (line.empty()) continue;
-            const Json entry = Json::parse(line);
-            if (entry.at("service") == "social" && entry.at("event") == name) last = entry.at("parameters");
-        }
-        return last;
-    }
-
     // The parameters of the last event of that name, after the ones that every event carries.
     Json OwnParameters(std::string_view name) const {
         const Json all = SentEvents(name).back();
@@ -172,7 +162,8 @@ TEST_F(Adverts, ARewardedAdvertIsReportedToEachServiceUnderItsOwnNames) {
                                                               {"placementType", c.placementType}}));
         EXPECT_EQ(OwnParameters("adEvent"),
                   (Json{{"adStatus", c.lastStatus}, {"adName", "SpinWheel"}, {"adType", "REWARDED"}}));
-        EXPECT_EQ(LastSocialEvent("AdImpression"), (Json{{"fb_level", 0}, {"fb_ad_type", "RV"}, {"valueToSum", 0.0}}));
+        EXPECT_EQ(SentTo("social", "AdImpression").back(),
+                  (Json{{"fb_level", 0}, {"fb_ad_type", "RV"}, {"valueToSum", 0.0}}));
         EXPECT_EQ(rewards, 1);
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/system_sheet.h"
 
+#include <fmt/format.h>
+
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/image.h"
@@ -42,7 +44,9 @@ void SystemSheet::ShowCountdown() {
     choices->SetActive(CanBeClosed());
     countdown->SetActive(!CanBeClosed());
     countdownBar->fillAmount = InverseLerp(0.0f, page.countdownSeconds, secondsShown);
-    countdownText->SetNumber(CeilToInt(page.countdownSeconds - secondsShown));
+    const int secondsLeft = CeilToInt(page.countdownSeconds - secondsShown);
+    countdownText->SetText(page.countdownLabel.empty() ? std::to_string(secondsLeft)
+                                                       : fmt::format("{} {}", page.countdownLabel, secondsLeft));
 }
 
 void SystemSheet::Choose(const Choice& choice) {

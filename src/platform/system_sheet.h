@@ -29,6 +29,8 @@ public:
         // Each closes the sheet. The first is the main one, and the last is what the back key does.
         std::vector<Choice> choices;
         float countdownSeconds = 0.0f;  // Before the choices appear.
+        std::string countdownLabel;     // Before the seconds left, as in "Reward in".
+        bool hidesGame = false;         // As an advert does, which takes the whole screen.
     };
 
     static Ref<SystemSheet> Show(Page page);

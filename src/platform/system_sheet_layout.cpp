@@ -16,6 +16,7 @@ constexpr int canvasOrder = 10'000;
 constexpr float buttonHeight = 136.0f;
 
 constexpr Color shade = Color::Hex(0x14121F, 0.94f);
+constexpr Color blackout = Color::Hex(0x14121F);
 constexpr Color paper = Color::Hex(0xFAFAFD);
 constexpr Color mist = Color::Hex(0xE6E9F4);
 constexpr Color dark = Color::Hex(0x22243A);
@@ -71,7 +72,7 @@ void SystemSheet::Build() {
     root.Add<Canvas>().SetOrder(canvasOrder);
     root.Add<Raycaster>();
     Widget::Of(root);
-    Paint(Widget::Create(root, "Shade").SetBlocksTouches(), {}, shade);
+    Paint(Widget::Create(root, "Shade").SetBlocksTouches(), {}, page.hidesGame ? blackout : shade);
 
     Node& card =
         AddColumn(AddShape(root, "Card", "rounded", paper).SetSize({920.0f, Widget::fitContent}), 40.0f, 48.0f);

@@ -1,3 +1,5 @@
+#include "engine/base/assets.h"
+#include "engine/base/strings.h"
 #include "platform/adverts/mediation.h"
 #include "platform/settings.h"
 #include "services/adverts/ad_manager.h"
@@ -34,6 +36,31 @@ protected:
         std::string statuses;
         for (const Json& event : SentEvents("adEvent")) statuses += event["adStatus"].get<std::string>() + " ";
         return statuses;
+    }
+
+    // "service event" for each report to an analytics service since the game started, without the worker thread's.
+    std::vector<std::string> Reports() const {
+        std::vector<std::string> reports;
+        for (const std::string& line : Split(ReadFile(home / "services.jsonl").value_or(""), '\n')) {
+            if (line.empty()) continue;
+            const Json entry = Json::parse(line);
+            const std::string service = entry.at("service");
+            if (service == "events" || service == "design" || service == "social") {
+                reports.push_back(service + " " + entry.at("event").get<std::string>());
+            }
+        }
+        return reports;
+    }
+
+    // The parameters of the last event of that name, after the ones that every event carries.
+    Json OwnParameters(std::string_view name) const {
+        const Json all = SentEvents(name).back();
+        Json own = Json::object();
+        for (const auto& [key, value] : all.items()) {
+            if (!own.empty() || key == "deviceLocale") own[key] = value;
+        }
+        own.erase("deviceLocale");
+        return own;
     }
 
     int rewards = 0;
@@ -103,6 +130,42 @@ TEST_F(Adverts, ARewardedAdvertPaysOnceAndOnlyAfterItsCountdown) {
     EXPECT_FALSE(SentEvents("AdClick").empty());
     EXPECT_TRUE(AdManager::RewardedAdAvailable());
     EXPECT_FALSE(ShowsInterstitial());
+}
+
+TEST_F(Adverts, ARewardedAdvertIsReportedToEachServiceUnderItsOwnNames) {
+    const struct {
+        Json simulate;
+        std::vector<std::string> reports;
+        const char *placementType, *lastStatus;
+    } cases[] = {
+        {Json::object(),
+         {"events adEvent", "events rewardedAdWatched", "events adEvent", "social AdImpression",
+          "design rewarded_ad_watched:desktop-rewarded", "events adEvent"},
+         "RV", "ENDED"},
+        {{{"rewardedNoFill", true}},
+         {"events adEvent", "events rewardedAdWatched", "social AdImpression",
+          "design rewarded_ad_watched:AdMobInterstitial", "events adEvent", "events adEvent"},
+         "Interstitial", "REWARDED"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.placementType);
+        Start(Json::object(), Ungated({{"simulate", c.simulate}}));
+        const std::size_t before = Reports().size();
+        AskForReward();
+        RunFor(3.1);
+        Tap("Advert/Close");
+
+        const std::vector<std::string> reports = Reports();
+        EXPECT_EQ(std::vector(reports.begin() + static_cast<std::ptrdiff_t>(before), reports.end()), c.reports);
+        EXPECT_EQ(OwnParameters("rewardedAdWatched"), (Json{{"adCompletionStatus", "COMPLETED"}, {"adProvider", "Max"},
+                                                              {"placementId", "SpinWheel"},
+                                                              {"placementType", c.placementType}}));
+        EXPECT_EQ(OwnParameters("adEvent"),
+                  (Json{{"adStatus", c.lastStatus}, {"adName", "SpinWheel"}, {"adType", "REWARDED"}}));
+        EXPECT_EQ(SentTo("social", "AdImpression").back(),
+                  (Json{{"fb_level", 0}, {"fb_ad_type", "RV"}, {"valueToSum", 0.0}}));
+        EXPECT_EQ(rewards, 1);
+    }
 }
 
 TEST_F(Adverts, HoweverElseARewardedRequestEndsTimeRunsAgain) {

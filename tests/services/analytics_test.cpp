@@ -4,6 +4,7 @@
 #include "economy/offerwall/offerwall_manager.h"
 #include "engine/base/assets.h"
 #include "platform/store/store_product.h"
+#include "services/adverts/ad_integration.h"
 #include "services/analytics/analytics_manager.h"
 #include "support/services_test.h"
 
@@ -23,6 +24,40 @@ TEST_F(Analytics, OfflineAllSixServicesAreReadyWithinASecondOfTheSplash) {
     EXPECT_EQ(Logged("with error No server is set"), 1);
     EXPECT_EQ(Logged("too early"), 0);
     EXPECT_TRUE(RunUntil([] { return OfferwallManager::HasValidAd(); }, 1));
+}
+
+TEST_F(Analytics, TheDevicesAdvertisingIdNamesThePlayerToEveryServiceUnlessItIsWithheld) {
+    const struct { const char* advertisingId; bool used; } cases[] = {
+        {"38400000-8cf0-11bd-b23e-10b96e40000d", true},
+        {"00000000-0000-0000-0000-000000000000", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        Start(Json::object(), {{"device", {{"advertisingId", c.advertisingId}}}});
+        ASSERT_TRUE(RunUntil([this] { return !SentTo("adverts", "setUserId").empty(); })) << c.advertisingId;
+        const std::string userId = SentTo("eventsSession", "start").at(0)["userId"];
+        EXPECT_EQ(userId == c.advertisingId, c.used) << userId;
+        EXPECT_EQ(userId.size(), c.used ? std::string_view(c.advertisingId).size() : 32U) << userId;
+        EXPECT_EQ(SentTo("purchaseTracking", "setUserId").at(0)["id"], userId);
+        EXPECT_THAT(SentTo("adverts", "setUserId").at(0)["id"].get<std::string>(), testing::EndsWith("__" + userId));
+        EXPECT_EQ(SentTo("attribution", "sessionParameter").back()["DDNAID"], userId);
+    }
+}
+
+TEST_F(Analytics, TheFirstAttributionIdIsKeptAndStartsTheOfferwallAtOnceNextTime) {
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return !SentTo("offerwall", "start").empty(); }));
+    const std::string id = SentTo("offerwall", "start").at(0)["userId"];
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(AdIntegration::GetAttributionId(), id);
+
+    Restart();
+    Frames(3);
+    const std::vector<Json> starts = SentTo("offerwall", "start");
+    ASSERT_EQ(starts.size(), 2U);
+    EXPECT_EQ(starts[1]["userId"], id);
+    EXPECT_EQ(SentTo("purchaseTracking", "setAttributionId").size(), 2U);
+    EXPECT_EQ(SentTo("events", "adjustAttribution").size(), 1U);
 }
 
 TEST_F(Analytics, OnlyTheEventServiceIsLimitedByCountry) {
@@ -113,7 +148,17 @@ TEST_F(Analytics, RevenueIsReportedOnceAndNoReceiptIsLogged) {
     EXPECT_EQ(SentEvents("business")[0]["amount"], 499);
     EXPECT_EQ(SentEvents("business")[0]["currency"], "USD");
     EXPECT_EQ(Logged("SECRET"), 0);
-    EXPECT_THAT(*ReadFile(home / "services.jsonl"), testing::Not(testing::HasSubstr("SECRET")));
+    for (const char* file : {"services.jsonl", "preferences.json"}) {
+        EXPECT_THAT(*ReadFile(home / file), testing::Not(testing::HasSubstr("SECRET"))) << file;
+    }
+}
+
+TEST_F(Analytics, APurchaseThatAnEarlierVersionReportedIsNotReportedAgain) {
+    const std::string payload = R"({"json":"data","signature":"SECRET"})";
+    Start({{payload, 1}});
+    AnalyticsManager::ReportPurchaseRevenue(StoreProduct{.id = "gems", .receipt = Json{{"Payload", payload}}.dump()});
+    EXPECT_THAT(SentEvents("business"), testing::IsEmpty());
+    EXPECT_THAT(*ReadFile(home / "preferences.json"), testing::Not(testing::HasSubstr("SECRET")));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <locale>
 #include <mutex>
 
 #include "army/levels/level.h"
@@ -43,6 +44,19 @@ TEST(LevelTable, ReadsWhatItCanOfEachRow) {
         {"no level column", " Level ID,Level_ID\n1,1", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseLevelTable(c.text), c.read) << c.why;
+}
+
+// A phone set to German writes one and a half as "1,5"; the server's files do not change with it.
+TEST(LevelTable, ReadsPointsWhateverTheDevicesNumberFormat) {
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    const auto read = ParseLevelTable("Level ID,Health Multiplier,Damage Multiplier\n2,1.5,1.250\n");
+    std::locale::global(before);
+    EXPECT_EQ(read, (LevelTable{{2, {1.25f, 1.5f}}}));
 }
 
 TEST_F(LevelData, OverridesMultipliersAndIsFetchedAgainAfterTheFirstPurchase) {

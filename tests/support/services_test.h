@@ -1,6 +1,8 @@
 #pragma once
 
 #include "army/inventory_manager.h"
+#include "engine/base/assets.h"
+#include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/widgets/widget_list.h"
 #include "support/game_test.h"
@@ -45,6 +47,17 @@ protected:
     void PressBack() {
         Input::Instance().ReportKey(Key::Back);
         Frames(5);
+    }
+
+    // The parameters of each call of that name to that service.
+    std::vector<Json> SentTo(std::string_view service, std::string_view name) const {
+        std::vector<Json> calls;
+        for (const std::string& line : Split(ReadFile(home / "services.jsonl").value_or(""), '\n')) {
+            if (line.empty()) continue;
+            const Json entry = Json::parse(line);
+            if (entry.at("service") == service && entry.at("event") == name) calls.push_back(entry.at("parameters"));
+        }
+        return calls;
     }
 
     static int Coins() { return MasterManager::InventoryManager().GetAmountOfCurrency(Currency::Coins); }

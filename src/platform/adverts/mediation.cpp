@@ -51,6 +51,7 @@ void Mediation::ShowInterstitial(const std::string& unit) {
         .text = "On a phone, an advert shows here.",
         .onIconTapped = [this, unit] { RaiseLater(interstitial.clicked, unit); },
         .choices = {{"Close", "Close", [this, unit] { RaiseLater(interstitial.hidden, unit); }}},
+        .hidesGame = true,
     });
 }
 
@@ -66,11 +67,13 @@ void Mediation::ShowRewarded(const std::string& unit, const std::string& placeme
         .name = "Advert",
         .notice = placeholderNotice,
         .icon = "gift",
-        .title = "Thanks for watching",
-        .text = "On a phone, a video plays here.",
+        .title = "Watch to the end",
+        .text = "On a phone, a video plays here. Your reward comes when it ends.",
         .onIconTapped = [this, unit] { RaiseLater(rewarded.clicked, unit); },
         .choices = {{"Close", pays ? "Collect" : "Close", close}},
         .countdownSeconds = rewardedSeconds,
+        .countdownLabel = "Reward in",
+        .hidesGame = true,
     });
 }
 

@@ -46,6 +46,7 @@ public:
     static void OpenStorePage();
 
     // The offerwall has a manager of its own; these ask nothing of it.
+    static bool OfferwallAvailable() { return false; }
     static void ShowOfferwall(std::string_view /*placementId*/ = {}) {}
     static void GetOfferwallCredits() {}
 

@@ -9,10 +9,15 @@
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/scene/world.h"
 #include "platform/analytics/event_analytics.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace {
+
+struct LevelDataFile {
+    std::string name;
+};
 
 void Append(Parameters& parameters, const Parameters& more) {
     parameters.insert(parameters.end(), more.begin(), more.end());
@@ -140,7 +145,8 @@ void AnalyticsManager::SendInGamePurchaseEvent(std::string_view id, int amount, 
                                                {"inGameStatus", completed ? "1" : ""}});
 }
 
-void AnalyticsManager::SendItemReceivedEvent(AnalyticsRewardType id, int amount, std::string_view source) {
+void AnalyticsManager::SendItemReceivedEvent(AnalyticsRewardType id, int amount, std::string_view source,
+                                             std::optional<std::string_view> /*name*/) {
     SendAnalyticsEvent("itemReceivedEvent", {{"itemID", id}, {"itemAmount", amount}, {"itemSource", source}});
 }
 
@@ -176,8 +182,12 @@ std::string AnalyticsManager::GetCurrencyPlacementString(CurrencyPlacement place
 }
 
 void AnalyticsManager::SetLevelDataCSV(std::string_view filename) {
-    SendAnalyticsEvent("levelDataCsvSet", {{"fileName", filename.empty() ? "base_csv" : filename}});
+    std::string& reported = World::Get<LevelDataFile>().name;
+    reported = filename.empty() ? "base_csv" : filename;
+    SendAnalyticsEvent("levelDataCsvSet", {{"fileName", reported}});
 }
+
+const std::string& AnalyticsManager::LevelDataCSVFilename() { return World::Get<LevelDataFile>().name; }
 
 void AnalyticsManager::LogScreenVisitEvent(std::string_view panel) {
     SendDesignEvent(fmt::format("screen_visit:{}", panel));

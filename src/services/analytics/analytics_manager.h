@@ -71,11 +71,15 @@ public:
                              bool completed, std::optional<std::string_view> name = {});
     static void SendInGamePurchaseEvent(std::string_view id, int amount, int price, Currency currencyType,
                                         bool completed, std::optional<std::string_view> name = {});
-    static void SendItemReceivedEvent(AnalyticsRewardType id, int amount, std::string_view source);
+    // The name is not sent.
+    static void SendItemReceivedEvent(AnalyticsRewardType id, int amount, std::string_view source,
+                                      std::optional<std::string_view> name = {});
     static void SendLevelCompleteEvent(int levelIndex);
     static void SendLifetimeCurrencyEarnedPlacementsEvent(Currency currency);
     static std::string GetCurrencyPlacementString(CurrencyPlacement placement);
     static void SetLevelDataCSV(std::string_view filename);
+    // The level data file that was reported last, "base_csv" after a failed download; empty before the first.
+    static const std::string& LevelDataCSVFilename();
     static void LogScreenVisitEvent(std::string_view panel);
     // Reports each purchase once, however often it is delivered.
     static void ReportPurchaseRevenue(const std::optional<StoreProduct>& product);

@@ -5,10 +5,12 @@
 #include "engine/base/math.h"
 #include "platform/analytics/reporting.h"
 #include "platform/app_info.h"
+#include "platform/digest.h"
 #include "platform/store/store_product.h"
 #include "services/analytics/analytics_manager.h"
 
-// A receipt proves a purchase to whoever holds it, so neither it nor its signature goes into the log.
+// A receipt proves a purchase to whoever holds it, so neither it nor its signature goes into the log, nor into the
+// saved game, which players send with their bug reports: a purchase is remembered by a fingerprint of its receipt.
 
 namespace {
 
@@ -18,6 +20,16 @@ std::optional<std::string> TextMember(const std::optional<std::string>& json, co
     const Json object = Json::parse(json.value_or(""), nullptr, /*allow_exceptions=*/false);
     if (!object.contains(key) || !object[key].is_string()) return std::nullopt;
     return object[key].get<std::string>();
+}
+
+std::string ReportedKey(const std::string& payload) { return "ReportedPurchase_" + Sha256Hex(payload); }
+
+// Earlier versions kept the whole receipt as the key. It still counts, and goes.
+bool WasReportedUnderItsReceipt(const std::string& payload) {
+    if (!ExtendedPlayerPrefs::HasKey(payload)) return false;
+    const bool reported = ExtendedPlayerPrefs::GetInt(payload) == 1;
+    ExtendedPlayerPrefs::DeleteKey(payload);
+    return reported;
 }
 
 std::string Describe(const StoreProduct& product) {
@@ -51,12 +63,14 @@ void AnalyticsManager::ReportPurchaseRevenue(const std::optional<StoreProduct>& 
         return;
     }
 
-    if (ExtendedPlayerPrefs::GetInt(*payload) != 1) {
+    const std::string reportedKey = ReportedKey(*payload);
+    const bool reported = WasReportedUnderItsReceipt(*payload) || ExtendedPlayerPrefs::GetInt(reportedKey) == 1;
+    if (!reported) {
         const int hundredths = TruncToInt(static_cast<double>(product->priceInMillionths / 10'000));
         DesignAnalytics::Send(DesignAnalytics::BusinessEvent{currency, hundredths, std::string(AppInfo::name),
                                                              product->id, "Store", *purchaseData, *signature});
     }
-    ExtendedPlayerPrefs::SetInt(*payload, 1);
+    ExtendedPlayerPrefs::SetInt(reportedKey, 1);
     ExtendedPlayerPrefs::Save();
 }
 

@@ -18,7 +18,7 @@ void ABTestingManager::OnFirstFrame() {
 Routine ABTestingManager::InitialiseRoutine() {
     Log::Info("[ABTestingManager] Requesting initial DDNA decision points.");
     ABTestingHandler::Reset();
-    const auto answered = ABTestingHandler::RequestTestDetails(std::string(InterstitialABKey));
+    const auto answered = ABTestingHandler::RequestTestDetails(std::string(InterstitialABKey), OnTestDetailsReceived);
     co_await answered;
 
     SetInitialised();
@@ -26,14 +26,14 @@ Routine ABTestingManager::InitialiseRoutine() {
 }
 
 void ABTestingManager::OnRemoteSettingsUpdated() {
-    constexpr std::string_view startLevelKey = "LevelIDToStartDifficultyTesting";
+    constexpr std::string_view startLevelKey = RemoteSettings_LevelDifficultyIDKey;
     if (RemoteConfig::Has(startLevelKey)) {
         levelIdToStartDifficultyTesting = RemoteConfig::GetInt(startLevelKey, levelIdToStartDifficultyTesting);
         Log::Warning("Changing AB Test Level Start ID to {} because {} was found in RemoteSettings.",
                      levelIdToStartDifficultyTesting, startLevelKey);
     }
     for (const ControlGroup group : EnumValues<ControlGroup>()) {
-        controlGroupTestVariables.at(ToInt(group)).Refresh(group);
+        controlGroupTestVariablesAndroid.at(ToInt(group)).Refresh(group);
     }
 }
 
@@ -45,7 +45,7 @@ ControlGroup ABTestingManager::CurrentInterstitialControlGroup() {
 const TestVariables& ABTestingManager::GetTestVariablesForControlGroup(ControlGroup group) {
     static const TestVariables regular;
     const Ref<ABTestingManager> manager = Instance();
-    return manager ? manager->controlGroupTestVariables.at(ToInt(group)) : regular;
+    return manager ? manager->controlGroupTestVariablesAndroid.at(ToInt(group)) : regular;
 }
 
 const TestVariables& ABTestingManager::DifficultyTest() {

@@ -22,9 +22,12 @@ public:
     static constexpr std::string_view FppPriceABKey = "FPPprice";
     static constexpr std::string_view InterstitialABKey = "InterstitialDelivery";
     static constexpr std::string_view DebugPlayerPrefsPrefix = "ABDebug_";
+    static constexpr std::string_view RemoteSettings_LevelDifficultyIDKey = "LevelIDToStartDifficultyTesting";
 
     void Initialise() override;
     void OnRemoteSettingsUpdated();
+    // The answer is kept by the handler; nothing more is done with it here.
+    static void OnTestDetailsReceived(const std::optional<ABTestingHandler::TestDetails>& /*details*/) {}
 
     static DevicePlatform CurrentPlatform() { return DevicePlatform::Android; }
     static ReleaseType CurrentReleaseType() { return ReleaseType::Live; }
@@ -49,6 +52,7 @@ public:
     static ControlGroup CurrentInterstitialControlGroup();
 
     static const TestVariables& GetTestVariablesForControlGroup(ControlGroup group);
+    const auto& controlGroupTestVariables() const { return controlGroupTestVariablesAndroid; }
 
     static float BattleCoinRewardMultiplier() { return DifficultyTest().battleCoinRewardMultiplier; }
     static float RegularEnemyHealthMultiplier() { return DifficultyTest().regularEnemyHealthMultiplier; }
@@ -101,5 +105,7 @@ private:
 
     RoutineHandle starting;
     int levelIdToStartDifficultyTesting = 15;
-    std::array<TestVariables, ABTestingHandler::MaxControlGroupAmount> controlGroupTestVariables;
+    // A set for each group, by its letter. The other phone's sets are kept for it, and not read here.
+    std::array<TestVariables, ABTestingHandler::MaxControlGroupAmount> controlGroupTestVariablesAndroid;
+    std::array<TestVariables, ABTestingHandler::MaxControlGroupAmount> controlGroupTestVariablesIOS;
 };

@@ -109,6 +109,29 @@ TEST_F(Panels, AnOpeningWaitsForWhatIsPlaying) {
     EXPECT_TRUE(PanelManager::IsPanelEnabling(Settings)) << "the screen to leave was closed already";
 }
 
+// A screen asked back while it leaves opens as soon as it is gone; a batch waits for everything that is leaving.
+TEST_F(Panels, ABatchWaitsForEveryClosing) {
+    const struct {
+        void (*reopen)(PanelID);
+        std::vector<std::string> moments;
+    } cases[] = {
+        {[](PanelID id) { PanelManager::EnablePanel(id); }, {"MainMenu closed", "MainMenu opening", "Pause closed", "MainMenu open"}},
+        {[](PanelID id) { PanelManager::EnableMultiple({id}); }, {"MainMenu closed", "Pause closed", "MainMenu opening", "MainMenu open"}},
+    };
+    for (const auto& c : cases) {
+        NewWorld();
+        Build();
+        Start();
+        PanelManager::EnablePanel(Pause);
+        Settle();
+        PanelManager::DisableMultiple({MainMenu, Pause});
+        EXPECT_THAT(std::exchange(moments, {}), ElementsAre("MainMenu closing", "Pause closing"));
+        Frames(2);
+        c.reopen(MainMenu);
+        EXPECT_EQ(Settle(), c.moments);
+    }
+}
+
 TEST_F(Panels, CompanionsComeAndGoWithTheirPanel) {
     panels[Store]->panelsToShow = {Nav};
     panels[Store]->panelsNotToShow = {MainMenu};

@@ -85,7 +85,11 @@ void PanelManager::TransitionMultiple(const std::vector<PanelID>& disables, cons
     TransitionAll(false);
 }
 
-void PanelManager::EnableMultiple(const std::vector<PanelID>& panels) { TransitionMultiple({}, panels); }
+// Unlike EnablePanel, this keeps waiting for a closing of the same panel that is playing.
+void PanelManager::EnableMultiple(const std::vector<PanelID>& panels) {
+    for (const PanelID panel : panels) Scheduler().RequestOpening(panel, false, true, false);
+    TransitionAll(false);
+}
 
 void PanelManager::DisableMultiple(const std::vector<PanelID>& panels) { TransitionMultiple(panels, {}); }
 

@@ -25,11 +25,11 @@ bool PanelScheduler::IsQueuedToOpen(PanelID id) const { return Includes(pendingE
 
 bool PanelScheduler::IsQueuedToClose(PanelID id) const { return Includes(pendingDisableRequests, id); }
 
-void PanelScheduler::RequestOpening(PanelID id, bool instant, bool skipTransition) {
+void PanelScheduler::RequestOpening(PanelID id, bool instant, bool skipTransition, bool discountClosing) {
     const Panel& panel = Require(id);
-    if (HoldBack(id, [this, id, instant] { RequestOpening(id, instant, false); })) return;
+    if (HoldBack(id, [this, id, instant, discountClosing] { RequestOpening(id, instant, false, discountClosing); })) return;
 
-    if (EraseFirst(pendingDisableRequests, id) || panel.IsClosing()) --disablesAwaitingCompletion;
+    if (EraseFirst(pendingDisableRequests, id) || (discountClosing && panel.IsClosing())) --disablesAwaitingCompletion;
     if (panel.IsActive() || (!instant && IsQueuedToOpen(id))) return;
 
     QueueWithCompanions(id, pendingDisableRequests, pendingEnableRequests);

@@ -1,5 +1,6 @@
 #include "core/save/extended_player_prefs.h"
 #include "engine/base/assets.h"
+#include "engine/base/lists.h"
 #include "engine/base/strings.h"
 #include "platform/settings.h"
 #include "support/game_test.h"
@@ -52,11 +53,22 @@ TEST_F(Localisation, TheShippedTableKeepsItsPositionsAndPlaceholders) {
 
     const LocManager& texts = StartLocalisation();
     EXPECT_EQ(Logged("No FontOverride"), 0);
+    std::string text = "stale";
+    for (const int outside : {0, Count(table.stats) + 2}) {
+        EXPECT_FALSE(texts.Get(outside, text));
+        EXPECT_EQ(text, "");
+    }
+    EXPECT_TRUE(texts.Get(LocIDs::Confirm_Ok, text));
+    EXPECT_EQ(text, "OK");
+    // The screen fills this one with the English plural ending, which other languages leave out.
+    const std::pair englishPlural{LocIDs::Fillable_Hours, std::string_view("[1]")};
     for (const LocIDs id : EnumValues<LocIDs>()) {
         if (id == LocIDs::None) continue;
         for (const LocLanguages language : EnumValues<LocLanguages>()) {
-            for (const char* placeholder : {"[0]", "[1]", "[2]"}) {
-                EXPECT_EQ(Contains(texts.Get(id, language), placeholder), Contains(texts.Get(id, English), placeholder)) << EnumName(id) << " in " << EnumName(language);
+            for (const std::string_view placeholder : {"[0]", "[1]", "[2]"}) {
+                const bool inEnglish = Contains(texts.Get(id, English), placeholder);
+                const bool mayLack = std::pair(id, placeholder) == englishPlural;
+                EXPECT_TRUE(Contains(texts.Get(id, language), placeholder) == inEnglish || mayLack) << EnumName(id) << " in " << EnumName(language);
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/base/strings.h"
 #include "ui/interface_test.h"
 #include "ui/panels/panel.h"
+#include "ui/panels/panel_notifier.h"
 
 namespace {
 
@@ -130,6 +131,16 @@ TEST_F(Panels, ABatchWaitsForEveryClosing) {
         c.reopen(MainMenu);
         EXPECT_EQ(Settle(), c.moments);
     }
+}
+
+TEST_F(Panels, AButtonLeadsFromItsOwnPanel) {
+    auto& notifier = panels[Store]->GetNode().AddChild("Button").Add<PanelNotifier>();
+    notifier.panelToSwitchTo = Settings;
+    Start();
+    PanelManager::EnablePanel(Store);
+    Settle();
+    notifier.SwitchPanels();
+    EXPECT_THAT(Settle(), ElementsAre("Store closing", "Store closed", "Settings opening", "Settings open"));
 }
 
 TEST_F(Panels, CompanionsComeAndGoWithTheirPanel) {

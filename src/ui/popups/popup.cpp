@@ -62,10 +62,12 @@ void Popup::OnStateExit(std::string_view state) {
     if (const Action callback = std::exchange(onPopupDisabledCallback, nullptr)) callback();
 }
 
-void Popup::DefaultConfirmed() const { DefaultCancelled(); }
+void Popup::DefaultConfirmed() const {
+    if (isActive) PopupManager::DefaultConfirmedCallback();
+}
 
 void Popup::DefaultCancelled() const {
-    if (isActive) PopupManager::CloseActivePopup();
+    if (isActive) PopupManager::DefaultCancelledCallback();
 }
 
 void Popup::AssignPopupText(const PopupInfo& info) const {

@@ -53,7 +53,7 @@ Element Paper(Elements children) { return Surface("Paper", std::move(children), 
 Element Well(Elements children) { return Surface("Well", std::move(children), 28.0f, Shape("well")); }
 
 Element Glass(Elements children) {
-    return Surface("Glass", std::move(children), gap, Shape("rounded"), ink.WithAlpha(0.5f));
+    return Surface("Glass", std::move(children), gap, Shape("glass"));
 }
 
 Element Bubble(Elements children) {

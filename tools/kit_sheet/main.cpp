@@ -1,5 +1,5 @@
-// Draws the interface kit into a folder: a sheet of its pieces, one of every icon, and one screen with a dialog at three
-// shapes.
+// Draws the interface kit into a folder: a sheet of its pieces, one of every icon, and one screen with a dialog at
+// three shapes.
 
 #include <functional>
 
@@ -100,7 +100,8 @@ constexpr int iconsPerPage = 28;
 
 std::vector<std::string> IconNames() {
     std::vector<std::string> names;
-    for (const std::string& path : Assets::List("icons", ".svg")) names.push_back(std::filesystem::path(path).stem().string());
+    for (const std::string& path : Assets::List("icons", ".svg"))
+        names.push_back(std::filesystem::path(path).stem().string());
     return names;
 }
 

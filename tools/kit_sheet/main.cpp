@@ -53,7 +53,8 @@ Elements Controls() {
              RoundButton("Plus", "plus", green), Toggle("Sound"),
              Toggle("Music")
                  .Part("On", [](Node& on) { on.SetActive(false); })
-                 .Part("Off", [](Node& off) { off.SetActive(true); })}),
+                 .Part("Off", [](Node& off) { off.SetActive(true); })})
+            .Gap(12.0f),
         Row({UnitCard(AnimalRarity::Normal, Portraits::Of({Model::Load("units/caveman")}),
                       {Stars(3).Bottom(20), Badge()}),
              UnitCard(AnimalRarity::Epic, IconSprite("skull"), {Stars().Bottom(20), Tag("New").Top(-20)}),

@@ -4,6 +4,7 @@
 #include "army/catalogue/animal_rarity.h"
 #include "army/chest_types.h"
 #include "army/currency.h"
+#include "economy/rewards/reward_types.h"
 #include "engine/base/data.h"
 
 namespace {
@@ -31,7 +32,9 @@ GlobalIcons GlobalIcons::Load(std::string_view path) {
         .rarityCardBackgrounds = ReadIcons(file["rarityCardBackgrounds"], EnumCount<AnimalRarity>()),
         .rewardsChestIcons = ReadIcons(file["rewardsChestIcons"], EnumCount<ChestTypes>()),
         .rewardsChestBackIcons = ReadIcons(file["rewardsChestBackIcons"], EnumCount<ChestTypes>()),
+        .rewardTypeIcons = ReadIcons(file["rewardTypeIcons"], EnumCount<RewardTypes>()),
         .cardPackIcons = ReadIcons(file["cardPackIcons"], EnumCount<CardPackTypes>()),
+        .rarityCardPackIcons = ReadIcons(file["rarityCardPackIcons"], EnumCount<AnimalRarity>()),
         .coinPackIcons = ReadIcons(file["coinPackIcons"]),
         .gemPackIcons = ReadIcons(file["gemPackIcons"]),
         .bossSprite = ReadIcon(file["bossSprite"]),

@@ -16,7 +16,9 @@ struct GlobalIcons {
     // By ChestTypes: the two halves of an open chest, between which its cards rise.
     std::vector<Sprite> rewardsChestIcons;
     std::vector<Sprite> rewardsChestBackIcons;
-    std::vector<Sprite> cardPackIcons;  // By CardPackTypes.
+    std::vector<Sprite> rewardTypeIcons;      // By RewardTypes. No screen shows them yet.
+    std::vector<Sprite> cardPackIcons;        // By CardPackTypes.
+    std::vector<Sprite> rarityCardPackIcons;  // By AnimalRarity. No screen shows them yet.
     // From the store's smallest pack to its largest.
     std::vector<Sprite> coinPackIcons;
     std::vector<Sprite> gemPackIcons;

@@ -1,7 +1,6 @@
-#include <cctype>
-
 #include "core/save/extended_player_prefs.h"
 #include "engine/base/assets.h"
+#include "engine/base/lists.h"
 #include "engine/base/strings.h"
 #include "platform/settings.h"
 #include "support/game_test.h"
@@ -16,7 +15,8 @@ using enum LocLanguages;
 using testing::HasSubstr;
 
 constexpr std::string_view header =
-    "Key\tEnglish\tArabic\tBrazilian_Portuguese\tChinese_Simplified\tChinese_Traditional\tFRENCH\tGermann\tItalian\tJapanese\tKorean\tRussian\tSpanish\tThai\r\n";
+    "Key\tEnglish\tArabic\tBrazilian_Portuguese\tChinese_Simplified\tChinese_"
+    "Traditional\tFRENCH\tGermann\tItalian\tJapanese\tKorean\tRussian\tSpanish\tThai\r\n";
 
 std::string Record(std::string_view english, std::string_view french = "", int columns = 13) {
     return fmt::format("Key\t{}\t\t\t\t\t{}{}\n", english, french, std::string(columns - 6, '\t'));
@@ -36,7 +36,8 @@ private:
 using Localisation = InterfaceTest;
 
 TEST_F(Localisation, RecordsAreCountedAndColumnsFoundByName) {
-    const auto table = StringTable::Parse(std::string(header) + Record("Yes", "Oui", 14) + "\n \t\n" + Record("No\\nway"));
+    const auto table =
+        StringTable::Parse(std::string(header) + Record("Yes", "Oui", 14) + "\n \t\n" + Record("No\\nway"));
     EXPECT_EQ(table.Text(2, French), "Oui");
     EXPECT_EQ(table.Text(3, English), "No\nway");
     EXPECT_FALSE(table.Has(4));
@@ -47,24 +48,33 @@ TEST_F(Localisation, RecordsAreCountedAndColumnsFoundByName) {
 // Remote settings name texts by number, so a record that moves would show the wrong words.
 TEST_F(Localisation, TheShippedTableKeepsItsPositionsAndPlaceholders) {
     const auto table = Loc_StringsStats::ReadFromString(Assets::ReadText("Loc_Strings.tsv"));
-    for (const auto& [id, key] : {std::pair{4, "Confirm_Ok"}, {88, "Generic_Replacement"}, {140, "Popup_SellAnimal"}, {923, "RewardRarity_Super"}}) {
+    for (const auto& [id, key] : {std::pair{4, "Confirm_Ok"},
+                                  {88, "Generic_Replacement"},
+                                  {140, "Popup_SellAnimal"},
+                                  {923, "RewardRarity_Super"}}) {
         EXPECT_EQ(table.stats.at(id - 2).iD, key);
         EXPECT_EQ(EnumName(static_cast<LocIDs>(id)), key);
     }
 
     const LocManager& texts = StartLocalisation();
     EXPECT_EQ(Logged("No FontOverride"), 0);
+    std::string text = "stale";
+    for (const int outside : {0, Count(table.stats) + 2}) {
+        EXPECT_FALSE(texts.Get(outside, text));
+        EXPECT_EQ(text, "");
+    }
+    EXPECT_TRUE(texts.Get(LocIDs::Confirm_Ok, text));
+    EXPECT_EQ(text, "OK");
+    // The screen fills this one with the English plural ending, which other languages leave out.
+    const std::pair englishPlural{LocIDs::Fillable_Hours, std::string_view("[1]")};
     for (const LocIDs id : EnumValues<LocIDs>()) {
         if (id == LocIDs::None) continue;
-        const std::string english = texts.Get(id, English);
         for (const LocLanguages language : EnumValues<LocLanguages>()) {
-            const std::string translated = texts.Get(id, language);
             for (const std::string_view placeholder : {"[0]", "[1]", "[2]"}) {
-                const auto at = english.find(placeholder);
-                // English's plural ending ("hour[1]") has no place in a language that does not add one.
-                const bool isEnding = at != std::string::npos && at > 0 && std::isalpha(static_cast<unsigned char>(english[at - 1]));
-                const bool inEnglish = at != std::string::npos, inTranslation = Contains(translated, placeholder);
-                EXPECT_TRUE(inTranslation == inEnglish || (isEnding && !inTranslation)) << EnumName(id) << " in " << EnumName(language);
+                const bool inEnglish = Contains(texts.Get(id, English), placeholder);
+                const bool mayLack = std::pair(id, placeholder) == englishPlural;
+                EXPECT_TRUE(Contains(texts.Get(id, language), placeholder) == inEnglish || mayLack)
+                    << EnumName(id) << " in " << EnumName(language);
             }
         }
     }
@@ -76,8 +86,15 @@ TEST_F(Localisation, TheStoredChoiceComesBeforeTheDevicesLanguage) {
         std::optional<int> stored;
         LocLanguages expected;
     } cases[] = {
-        {"pt-PT", {}, Brazilian_Portuguese}, {"zh-Hans-HK", {}, Chinese_Simplified}, {"zh_TW", {}, Chinese_Traditional}, {"zh", {}, English}, {"nl", {}, English},
-        {"de", ToInt(Thai), Thai}, {"de", ToInt(Arabic), English}, {"de", 13, German}, {"de", -1, German},
+        {"pt-PT", {}, Brazilian_Portuguese},
+        {"zh-Hans-HK", {}, Chinese_Simplified},
+        {"zh_TW", {}, Chinese_Traditional},
+        {"zh", {}, English},
+        {"nl", {}, English},
+        {"de", ToInt(Thai), Thai},
+        {"de", ToInt(Arabic), English},
+        {"de", 13, German},
+        {"de", -1, German},
     };
     for (const auto& c : cases) {
         NewWorld();
@@ -90,7 +107,9 @@ TEST_F(Localisation, TheStoredChoiceComesBeforeTheDevicesLanguage) {
 TEST_F(Localisation, LabelsFollowTheLanguageAndItsFont) {
     const DataOverlay data;
     data.Write("Loc_Strings.tsv", std::string(header) + Record("[0] of [1]", "[0] sur [1], déjà") + Record(""));
-    data.Write("fonts/French_FontOverride.json", R"({"font": "Plain", "fontSizePercentage": 0.85, "tmpFont": "Rich", "strokedMaterial": {"outline": 0.25}})");
+    data.Write(
+        "fonts/French_FontOverride.json",
+        R"({"font": "Plain", "fontSizePercentage": 0.85, "tmpFont": "Rich", "strokedMaterial": {"outline": 0.25}})");
     LocManager& texts = StartLocalisation();
 
     auto& plain = AddLabel<UILocLabelText>(Root());
@@ -132,7 +151,10 @@ TEST_F(LocalisedGame, ABrokenTableStopsTheStart) {
     const DataOverlay data;
     data.Write("Loc_Strings.tsv", std::string(header) + "\n" + Record("Yes", "", 12));
     EXPECT_FALSE(TryBoot());
-    EXPECT_THAT(world->Failure().value_or(""), HasSubstr("Error parsing 'Loc_Strings.csv' line 2: Incorrect number of columns (has 12, expected 13\nKey\tYes"));
+    EXPECT_THAT(
+        world->Failure().value_or(""),
+        HasSubstr(
+            "Error parsing 'Loc_Strings.csv' line 2: Incorrect number of columns (has 12, expected 13\nKey\tYes"));
 }
 
 TEST_F(LocalisedGame, ASavedLanguageOutlastsARestart) {

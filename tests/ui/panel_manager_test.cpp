@@ -5,13 +5,13 @@
 #include "engine/base/strings.h"
 #include "ui/interface_test.h"
 #include "ui/panels/panel.h"
+#include "ui/panels/panel_notifier.h"
 
 namespace {
 
 using enum PanelID;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
 
 constexpr std::array panelIds{MainMenu, Settings, Collection, Nav, Store, Pause};
 
@@ -40,7 +40,8 @@ protected:
         for (const PanelID id : panelIds) {
             PanelManager::SubscribePreEnable(id, &Root(), [this, id] { moments.push_back(EnumName(id) + " opening"); });
             PanelManager::SubscribePostEnable(id, &Root(), [this, id] { moments.push_back(EnumName(id) + " open"); });
-            PanelManager::SubscribePreDisable(id, &Root(), [this, id] { moments.push_back(EnumName(id) + " closing"); });
+            PanelManager::SubscribePreDisable(id, &Root(),
+                                              [this, id] { moments.push_back(EnumName(id) + " closing"); });
             PanelManager::SubscribeOnDisable(id, &Root(), [this, id] { moments.push_back(EnumName(id) + " closed"); });
         }
     }
@@ -109,12 +110,48 @@ TEST_F(Panels, AnOpeningWaitsForWhatIsPlaying) {
     EXPECT_TRUE(PanelManager::IsPanelEnabling(Settings)) << "the screen to leave was closed already";
 }
 
+// A screen asked back while it leaves opens as soon as it is gone; a batch waits for everything that is leaving.
+TEST_F(Panels, ABatchWaitsForEveryClosing) {
+    const struct {
+        void (*reopen)(PanelID);
+        std::vector<std::string> moments;
+    } cases[] = {
+        {[](PanelID id) { PanelManager::EnablePanel(id); },
+         {"MainMenu closed", "MainMenu opening", "Pause closed", "MainMenu open"}},
+        {[](PanelID id) { PanelManager::EnableMultiple({id}); },
+         {"MainMenu closed", "Pause closed", "MainMenu opening", "MainMenu open"}},
+    };
+    for (const auto& c : cases) {
+        NewWorld();
+        Build();
+        Start();
+        PanelManager::EnablePanel(Pause);
+        Settle();
+        PanelManager::DisableMultiple({MainMenu, Pause});
+        EXPECT_THAT(std::exchange(moments, {}), ElementsAre("MainMenu closing", "Pause closing"));
+        Frames(2);
+        c.reopen(MainMenu);
+        EXPECT_EQ(Settle(), c.moments);
+    }
+}
+
+TEST_F(Panels, AButtonLeadsFromItsOwnPanel) {
+    auto& notifier = panels[Store]->GetNode().AddChild("Button").Add<PanelNotifier>();
+    notifier.panelToSwitchTo = Settings;
+    Start();
+    PanelManager::EnablePanel(Store);
+    Settle();
+    notifier.SwitchPanels();
+    EXPECT_THAT(Settle(), ElementsAre("Store closing", "Store closed", "Settings opening", "Settings open"));
+}
+
 TEST_F(Panels, CompanionsComeAndGoWithTheirPanel) {
     panels[Store]->panelsToShow = {Nav};
     panels[Store]->panelsNotToShow = {MainMenu};
     Start();
     PanelManager::EnablePanel(Store);
-    EXPECT_THAT(Settle(), ElementsAre("MainMenu closing", "MainMenu closed", "Store opening", "Nav opening", "Nav open", "Store open"));
+    EXPECT_THAT(Settle(), ElementsAre("MainMenu closing", "MainMenu closed", "Store opening", "Nav opening", "Nav open",
+                                      "Store open"));
 }
 
 TEST_F(Panels, AWithdrawnOpeningStaysWithdrawn) {
@@ -141,7 +178,8 @@ TEST_F(Panels, SubscribersMayStartTheNextTransition) {
     PanelManager::SubscribePreEnable(Store, &Root(), [] { PanelManager::EnablePanel(Nav); });
     PanelManager::SubscribePostEnable(Store, &Root(), [] { PanelManager::SwitchToScreen(Store, Settings); });
     PanelManager::EnablePanel(Store);
-    EXPECT_THAT(Settle(), ElementsAre("Store opening", "Store open", "Store closing", "Store closed", "Nav opening", "Settings opening", "Settings open", "Nav open"));
+    EXPECT_THAT(Settle(), ElementsAre("Store opening", "Store open", "Store closing", "Store closed", "Nav opening",
+                                      "Settings opening", "Settings open", "Nav open"));
 }
 
 TEST_F(Panels, ASubscriberThatThrowsHoldsNothingUp) {
@@ -186,19 +224,24 @@ TEST_F(Panels, RandomRequestsAlwaysSettleAsLastAsked) {
             if (random() % 3 == 0) request();
         };
         for (const PanelID id : panelIds) {
-            for (const auto subscribe : {PanelManager::SubscribePreEnable, PanelManager::SubscribePostEnable, PanelManager::SubscribePreDisable, PanelManager::SubscribeOnDisable}) {
+            for (const auto subscribe : {PanelManager::SubscribePreEnable, PanelManager::SubscribePostEnable,
+                                         PanelManager::SubscribePreDisable, PanelManager::SubscribeOnDisable}) {
                 subscribe(id, &Root(), sometimes);
             }
         }
 
         std::map<std::string, std::string> lastMoment{{"MainMenu", "open"}};
-        const std::map<std::string, std::set<std::string>> mayFollow{{"opening", {"", "closing", "closed"}}, {"open", {"opening"}}, {"closing", {"opening", "open"}}, {"closed", {"closing"}}};
+        const std::map<std::string, std::set<std::string>> mayFollow{{"opening", {"", "closing", "closed"}},
+                                                                     {"open", {"opening"}},
+                                                                     {"closing", {"opening", "open"}},
+                                                                     {"closed", {"closing"}}};
         for (int round = 0; round < 150; ++round) {
             SCOPED_TRACE(fmt::format("seed {}, round {}", seed, round));
             for (budget = 12; budget > 0; Frames(static_cast<int>(random() % 10))) request();
             for (const std::string& entry : Settle()) {
                 const auto words = Split(entry, ' ');
-                ASSERT_THAT(mayFollow.at(words[1]), testing::Contains(std::exchange(lastMoment[words[0]], words[1]))) << entry;
+                ASSERT_THAT(mayFollow.at(words[1]), testing::Contains(std::exchange(lastMoment[words[0]], words[1])))
+                    << entry;
             }
             ASSERT_EQ(Showing(), wanted);
         }

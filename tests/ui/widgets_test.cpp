@@ -130,6 +130,23 @@ TEST_F(GameWidgets, AMissingColourVariantKeepsTheColour) {
     EXPECT_EQ(Logged("has no colour variant 2"), 1);
 }
 
+TEST_F(GameWidgets, AColourVariantIsListedOnceHoweverOftenItIsShown) {
+    constexpr Color green{0, 1, 0};
+    Node& node = Instantiate(screen, "Frame", [&](Node& frame) {
+        frame.Add<Image>();
+        frame.Add<ImageColorVariant>().variants = {{}, {}, green};
+    });
+    node.SetActive(false);
+    node.SetActive(true);
+    ColorVariantManager::SetColorIndex(ColorVariantCategories::GemColorTypes, 2);
+    EXPECT_EQ(node.Get<Image>()->color, green);
+
+    auto& variant = *node.Get<ImageColorVariant>();
+    for (const bool listed : {true, false}) {
+        EXPECT_EQ(ColorVariantManager::UnregisterColorVariant(ColorVariantCategories::GemColorTypes, variant), listed);
+    }
+}
+
 TEST_F(GameWidgets, ANewFadeReplacesTheOneThatIsRunning) {
     Instantiate(Root(), "Fade", [](Node& node) {
         auto& fade = node.Add<FullscreenTransition>();

@@ -1,9 +1,13 @@
-// Draws the interface kit into a folder: a sheet of its pieces, and one screen with a dialog at three shapes.
+// Draws the interface kit into a folder: a sheet of its pieces, one of every icon, and one screen with a dialog at
+// three shapes.
+
+#include <functional>
 
 #include <fmt/format.h>
 
 #include "army/catalogue/animal_rarity.h"
 #include "army/currency.h"
+#include "engine/base/assets.h"
 #include "engine/input/screen.h"
 #include "engine/render/portraits.h"
 #include "engine/render/renderer.h"
@@ -49,7 +53,8 @@ Elements Controls() {
              RoundButton("Plus", "plus", green), Toggle("Sound"),
              Toggle("Music")
                  .Part("On", [](Node& on) { on.SetActive(false); })
-                 .Part("Off", [](Node& off) { off.SetActive(true); })}),
+                 .Part("Off", [](Node& off) { off.SetActive(true); })})
+            .Gap(12.0f),
         Row({UnitCard(AnimalRarity::Normal, Portraits::Of({Model::Load("units/caveman")}),
                       {Stars(3).Bottom(20), Badge()}),
              UnitCard(AnimalRarity::Epic, IconSprite("skull"), {Stars().Bottom(20), Tag("New").Top(-20)}),
@@ -92,7 +97,27 @@ Elements DialogScreen() {
                    sky, [] {})};
 }
 
-Picture Draw(Elements (*describe)(), Vec2i size) {
+constexpr int iconsPerPage = 28;
+
+std::vector<std::string> IconNames() {
+    std::vector<std::string> names;
+    for (const std::string& path : Assets::List("icons", ".svg"))
+        names.push_back(std::filesystem::path(path).stem().string());
+    return names;
+}
+
+// A page of icons, on cream and on colour by turns, since an icon must read on both, each with its name below.
+Elements IconPage(int page) {
+    const std::vector<std::string> names = IconNames();
+    Elements tiles;
+    for (int i = page * iconsPerPage; i < std::min<int>(names.size(), (page + 1) * iconsPerPage); ++i) {
+        const Elements content{Icon(names[i], 140).Top(14), Caption(names[i]).Bottom(8).Width(216)};
+        tiles.push_back((i % 2 == 0 ? Paper(content) : Plate(teal, content)).Size(228, 216));
+    }
+    return {Backdrop(navy), Box({Grid({244, 228}, 4, std::move(tiles))}).Inset({30, 40, 30, 40})};
+}
+
+Picture Draw(const std::function<Elements()>& describe, Vec2i size) {
     SimulatedClock clock;
     World world(clock, 1);
     Screen::Resize(size);
@@ -115,6 +140,14 @@ Picture SideBySide(const std::vector<Picture>& pictures) {
     return sheet;
 }
 
+Picture Above(const Picture& top, const Picture& bottom) {
+    constexpr int gutter = 12;
+    Picture sheet({std::max(top.size.x, bottom.size.x), top.size.y + gutter + bottom.size.y}, ink);
+    sheet.Paste(top, {0, 0});
+    sheet.Paste(bottom, {0, top.size.y + gutter});
+    return sheet;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,6 +158,14 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     const Picture pieces = SideBySide({Draw(Controls, {810, 1440}), Draw(Surfaces, {810, 1440})});
     const Picture dialogs =
-        SideBySide({Draw(DialogScreen, {720, 960}), Draw(DialogScreen, {540, 960}), Draw(DialogScreen, {411, 960})});
-    return pieces.SavePng(folder / "kit.png") && dialogs.SavePng(folder / "dialogs.png") ? 0 : 1;
+        SideBySide({Draw(DialogScreen, {720, 960}), Draw(DialogScreen, {540, 960}), Draw(DialogScreen, {540, 1260})});
+    std::vector<Picture> iconPages;
+    for (int page = 0; page * iconsPerPage < static_cast<int>(IconNames().size()); ++page)
+        iconPages.push_back(Draw([page] { return IconPage(page); }, {540, 960}));
+    const auto half = iconPages.begin() + static_cast<std::ptrdiff_t>((iconPages.size() + 1) / 2);
+    const Picture icons = Above(SideBySide({iconPages.begin(), half}), SideBySide({half, iconPages.end()}));
+    return pieces.SavePng(folder / "kit.png") && icons.SavePng(folder / "icons.png") &&
+                   dialogs.SavePng(folder / "dialogs.png")
+               ? 0
+               : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/lists.h"
 #include "engine/input/screen.h"
+#include "engine/widgets/canvas.h"
 #include "playtest/screen_view.h"
 #include "playtest/test_phone.h"
 #include "ui/localisation/loc_ids.h"
@@ -11,15 +12,18 @@
 
 namespace {
 
-bool IsAskedToQuit() {
-    return ScreenView::Popup() == PopupIDs::YesNo &&
-           PopupManager::CurrentActivePopup()->bodyText->csvLineNo == ToInt(LocIDs::Exit_The_Game);
+// Also while it leaves: another back press may have asked again, and the prompt then comes straight back under the
+// finger.
+bool QuitPromptShows() {
+    const Ref<Popup> popup = PopupManager::GetPopup(PopupIDs::YesNo);
+    return popup && popup->GetNode().Get<Canvas>()->IsEnabled() && popup->bodyText &&
+           popup->bodyText->csvLineNo == ToInt(LocIDs::Exit_The_Game);
 }
 
 }  // namespace
 
 void Monkey::Act() {
-    if (IsAskedToQuit()) return phone.Back();
+    if (QuitPromptShows()) return PopupManager::PopupActive() ? phone.Back() : phone.Wait(0.3f);
     const int roll = random.Range(0, 100);
     if (roll < 50) {
         phone.Tap(InterestingPoint());

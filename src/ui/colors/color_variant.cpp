@@ -12,9 +12,12 @@ void ColorVariant::Register() {
 }
 
 void ColorVariant::RefreshColor(int variant) {
+    if (!initialized) return;
     if (!HasIndex(variants, variant)) return Log::Error("'{}' has no colour variant {}", GetNode().Path(), variant);
     Paint(variants[variant]);
 }
+
+void ColorVariant::OnCreate() { initialized = FindElement(); }
 
 void ColorVariant::OnEnable() {
     Register();
@@ -23,8 +26,22 @@ void ColorVariant::OnEnable() {
 
 void ColorVariant::OnDestroy() { ColorVariantManager::UnregisterColorVariant(category, *this); }
 
-void ImageColorVariant::Paint(Color color) { GetNode().Get<Image>()->color = color; }
+bool ImageColorVariant::FindElement() { return static_cast<bool>(image = GetNode().Get<Image>()); }
 
-void TextColorVariant::Paint(Color color) { GetNode().Get<Label>()->SetColor(color); }
+void ImageColorVariant::Paint(Color color) {
+    if (image) image->color = color;
+}
 
-void SpriteRendererColorVariant::Paint(Color color) { GetNode().Get<ModelRenderer>()->OwnMaterial().tint = color; }
+bool TextColorVariant::FindElement() { return static_cast<bool>(text = GetNode().Get<Label>()); }
+
+void TextColorVariant::Paint(Color color) {
+    if (text) text->SetColor(color);
+}
+
+bool SpriteRendererColorVariant::FindElement() {
+    return static_cast<bool>(spriteRenderer = GetNode().Get<ModelRenderer>());
+}
+
+void SpriteRendererColorVariant::Paint(Color color) {
+    if (spriteRenderer) spriteRenderer->OwnMaterial().tint = color;
+}

@@ -52,9 +52,7 @@ Element Plate(Color color, Elements children) {
 Element Paper(Elements children) { return Surface("Paper", std::move(children), raisedPadding, Shape("paper")); }
 Element Well(Elements children) { return Surface("Well", std::move(children), 28.0f, Shape("well")); }
 
-Element Glass(Elements children) {
-    return Surface("Glass", std::move(children), gap, Shape("rounded"), ink.WithAlpha(0.5f));
-}
+Element Glass(Elements children) { return Surface("Glass", std::move(children), gap, Shape("glass")); }
 
 Element Bubble(Elements children) {
     return Paper(std::move(children))

@@ -65,6 +65,11 @@ std::string LocManager::Get(int csvLineNo) const {
     return IsValidCSVLineNo(csvLineNo) ? allText.Text(csvLineNo, currentLanguage) : "";
 }
 
+bool LocManager::Get(int csvLineNo, std::string& output) const {
+    output = Get(csvLineNo);
+    return IsValidCSVLineNo(csvLineNo);
+}
+
 std::string LocManager::Get(LocIDs id, const std::vector<std::string>& substrings) const {
     return FillPlaceholders(Get(id), substrings);
 }

@@ -32,7 +32,13 @@ public:
     // Empty for an id outside the table.
     std::string Get(int csvLineNo) const;
     std::string Get(LocIDs id) const { return Get(ToInt(id)); }
+    // False, with an empty text, for an id outside the table.
+    bool Get(int csvLineNo, std::string& output) const;
+    bool Get(LocIDs id, std::string& output) const { return Get(ToInt(id), output); }
     std::string Get(LocIDs id, const std::vector<std::string>& substrings) const;
+    std::string GetWithSubstrings(LocIDs id, const std::vector<std::string>& substrings) const {
+        return Get(id, substrings);
+    }
     std::string GetWithSubstrings(LocIDs id, const std::vector<LocIDs>& substrings) const;
     // These throw for an id, or a key, that the table lacks.
     std::string Get(LocIDs id, LocLanguages language) const;

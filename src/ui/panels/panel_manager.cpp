@@ -12,7 +12,8 @@ using Moments = PanelScheduler::Moments;
 
 PanelScheduler& Scheduler() { return PanelScheduler::Instance(); }
 
-void Subscribe(PanelID panel, Event<> Moments::*moment, std::string_view name, const RefTarget* owner, Action callback) {
+void Subscribe(PanelID panel, Event<> Moments::*moment, std::string_view name, const RefTarget* owner,
+               Action callback) {
     if (!callback) return Log::Error("The {} callback you tried to assign in Null!", name);
     (Scheduler().moments.at(ToInt(panel)).*moment).Subscribe(owner, std::move(callback));
 }
@@ -35,7 +36,8 @@ bool PanelManager::RegisterPanels() const {
     for (const Ref<Panel>& panel : GetNode().FindAllBelow<Panel>(Search::IncludeHidden)) {
         Ref<Panel>& slot = Scheduler().panels.at(ToInt(panel->panelID));
         if (slot) {
-            Log::Error("Another panel of the same ID {} is already Initisialised! Panel Manager Initialisation failed!", panel->panelID);
+            Log::Error("Another panel of the same ID {} is already Initisialised! Panel Manager Initialisation failed!",
+                       panel->panelID);
             return false;
         }
         slot = panel;
@@ -85,7 +87,11 @@ void PanelManager::TransitionMultiple(const std::vector<PanelID>& disables, cons
     TransitionAll(false);
 }
 
-void PanelManager::EnableMultiple(const std::vector<PanelID>& panels) { TransitionMultiple({}, panels); }
+// Unlike EnablePanel, this keeps waiting for a closing of the same panel that is playing.
+void PanelManager::EnableMultiple(const std::vector<PanelID>& panels) {
+    for (const PanelID panel : panels) Scheduler().RequestOpening(panel, false, true, false);
+    TransitionAll(false);
+}
 
 void PanelManager::DisableMultiple(const std::vector<PanelID>& panels) { TransitionMultiple(panels, {}); }
 
@@ -124,7 +130,9 @@ bool PanelManager::IsPanelDisabling(PanelID panel) { return PanelExists(panel) &
 
 bool PanelManager::IsPanelPendingEnable(PanelID panel) { return Scheduler().IsQueuedToOpen(panel); }
 
-bool PanelManager::IsPanelEnabledCheckAll(PanelID panel) { return IsPanelEnabled(panel) || IsPanelPendingEnable(panel); }
+bool PanelManager::IsPanelEnabledCheckAll(PanelID panel) {
+    return IsPanelEnabled(panel) || IsPanelPendingEnable(panel);
+}
 
 bool PanelManager::PanelExists(PanelID panel) { return static_cast<bool>(GetPanel(panel)); }
 
@@ -190,6 +198,8 @@ bool PanelManager::AndroidBackButton() {
     return true;
 }
 
-RoutineHandle PanelManager::StartNewCoroutine(Routine routine) { return Scheduler().manager->StartRoutine(std::move(routine)); }
+RoutineHandle PanelManager::StartNewCoroutine(Routine routine) {
+    return Scheduler().manager->StartRoutine(std::move(routine));
+}
 
 void PanelManager::ClearStaticValues() { Scheduler().Reset(); }

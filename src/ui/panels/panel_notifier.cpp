@@ -4,7 +4,15 @@
 #include "ui/panels/panel.h"
 #include "ui/panels/panel_manager.h"
 
-void PanelNotifier::SwitchPanels() const { PanelManager::SwitchToScreen(GetNode().FindAbove<Panel>()->panelID, panelToSwitchTo); }
+void PanelNotifier::OnCreate() {
+    if (const Ref<Panel> panel = GetNode().FindAbove<Panel>()) panelToSwitchFrom = panel->panelID;
+}
+
+// A button that was made before it was put on its panel looks for the panel now.
+void PanelNotifier::SwitchPanels() const {
+    const PanelID from = panelToSwitchFrom ? *panelToSwitchFrom : GetNode().FindAbove<Panel>()->panelID;
+    PanelManager::SwitchToScreen(from, panelToSwitchTo);
+}
 
 void PanelNotifier::TransitionMultiple() const { PanelManager::TransitionMultiple(panelsToDisable, panelsToEnable); }
 

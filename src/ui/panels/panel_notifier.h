@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -9,6 +10,8 @@
 class PanelNotifier final : public Component {
 public:
     PanelID panelToSwitchTo = PanelID::MainMenu;
+    // The panel that this button is on, found when the button is made.
+    std::optional<PanelID> panelToSwitchFrom;
     std::vector<PanelID> panelsToEnable;
     std::vector<PanelID> panelsToDisable;
 
@@ -16,4 +19,7 @@ public:
     void SwitchPanels() const;
     void TransitionMultiple() const;
     void NavigateBack() const;
+
+private:
+    void OnCreate() override;
 };

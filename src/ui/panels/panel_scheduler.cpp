@@ -25,11 +25,12 @@ bool PanelScheduler::IsQueuedToOpen(PanelID id) const { return Includes(pendingE
 
 bool PanelScheduler::IsQueuedToClose(PanelID id) const { return Includes(pendingDisableRequests, id); }
 
-void PanelScheduler::RequestOpening(PanelID id, bool instant, bool skipTransition) {
+void PanelScheduler::RequestOpening(PanelID id, bool instant, bool skipTransition, bool discountClosing) {
     const Panel& panel = Require(id);
-    if (HoldBack(id, [this, id, instant] { RequestOpening(id, instant, false); })) return;
+    if (HoldBack(id, [this, id, instant, discountClosing] { RequestOpening(id, instant, false, discountClosing); }))
+        return;
 
-    if (EraseFirst(pendingDisableRequests, id) || panel.IsClosing()) --disablesAwaitingCompletion;
+    if (EraseFirst(pendingDisableRequests, id) || (discountClosing && panel.IsClosing())) --disablesAwaitingCompletion;
     if (panel.IsActive() || (!instant && IsQueuedToOpen(id))) return;
 
     QueueWithCompanions(id, pendingDisableRequests, pendingEnableRequests);
@@ -155,7 +156,8 @@ void PanelScheduler::TransitionOff(PanelID id, bool instant) {
 
     currentEnablingPanels.erase(id);
     if (panel.leavesHistoryOnClose) std::erase(navigationHistory, id);
-    Announce(id, moments[ToInt(id)].preDisable, [&] { panel.TransitionPanelOff(instant, [this, id] { OnClosed(id); }); });
+    Announce(id, moments[ToInt(id)].preDisable,
+             [&] { panel.TransitionPanelOff(instant, [this, id] { OnClosed(id); }); });
 }
 
 void PanelScheduler::OnOpened(PanelID id) {

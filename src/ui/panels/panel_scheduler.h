@@ -35,7 +35,8 @@ public:
     bool IsQueuedToOpen(PanelID id) const;
     bool IsQueuedToClose(PanelID id) const;
 
-    void RequestOpening(PanelID id, bool instant, bool skipTransition);
+    // `discountClosing`: a closing that is playing is no longer waited for, since the panel will open once it ends.
+    void RequestOpening(PanelID id, bool instant, bool skipTransition, bool discountClosing = true);
     void RequestClosing(PanelID id, bool instant, bool skipTransition);
     // Adds the panel to the openings, and the panels that open and close along with it.
     void QueueWithCompanions(PanelID id, Queue& disables, Queue& enables) const;

@@ -11,7 +11,8 @@
 
 namespace {
 
-void ShowText(UILocLabelBase& label, LocIDs id, const std::vector<std::string>& substitutes, const std::string& literal) {
+void ShowText(UILocLabelBase& label, LocIDs id, const std::vector<std::string>& substitutes,
+              const std::string& literal) {
     if (id != LocIDs::None) {
         label.SetNewLocID(id, substitutes);
     } else {
@@ -62,10 +63,12 @@ void Popup::OnStateExit(std::string_view state) {
     if (const Action callback = std::exchange(onPopupDisabledCallback, nullptr)) callback();
 }
 
-void Popup::DefaultConfirmed() const { DefaultCancelled(); }
+void Popup::DefaultConfirmed() const {
+    if (isActive) PopupManager::DefaultConfirmedCallback();
+}
 
 void Popup::DefaultCancelled() const {
-    if (isActive) PopupManager::CloseActivePopup();
+    if (isActive) PopupManager::DefaultCancelledCallback();
 }
 
 void Popup::AssignPopupText(const PopupInfo& info) const {
@@ -77,16 +80,20 @@ void Popup::AssignButtonEvents(const PopupInfo& info) const {
     const std::vector<Action>& actions = info.buttonCallbacks;
     const bool hasActions = std::ranges::any_of(actions, [](const Action& action) { return action != nullptr; });
     if (!actions.empty() && !hasActions) {
-        Log::Error("Popup: {} has been given all null actions. Ensure at least one action is valid or have no actions at all!", popupID);
+        Log::Error(
+            "Popup: {} has been given all null actions. Ensure at least one action is valid or have no actions at all!",
+            popupID);
     } else if (actions.size() > popupButtonInfo.size()) {
-        Log::Error("Popup: {} has too many actions for assigned buttons. Ensure you have Buttons to assign to!", popupID);
+        Log::Error("Popup: {} has too many actions for assigned buttons. Ensure you have Buttons to assign to!",
+                   popupID);
     }
 
     for (int i = 0; i < Count(popupButtonInfo); ++i) {
         const PopupButtonInfo& slot = popupButtonInfo[i];
         const Action action = HasIndex(actions, i) ? actions[i] : nullptr;
         BindButton(*slot.button, action);
-        if (hasActions) slot.button->GetNode().SetActive(action || slot.behaviourWhenNull == NullActionBehaviours::ButtonStaysOn);
+        if (hasActions)
+            slot.button->GetNode().SetActive(action || slot.behaviourWhenNull == NullActionBehaviours::ButtonStaysOn);
     }
 }
 
@@ -108,7 +115,9 @@ void Popup::AssignButtonTexts(const PopupInfo& info) const {
     }
     for (int i = 0; i < Count(texts); ++i) {
         if (!HasIndex(popupButtonInfo, i)) {
-            return Log::Info("Popup: {} has too many LocID's for assigned button texts. Ensure you have texts to assign to!", popupID);
+            return Log::Info(
+                "Popup: {} has too many LocID's for assigned button texts. Ensure you have texts to assign to!",
+                popupID);
         }
         const Ref<UILocLabelBase> label = popupButtonInfo[i].buttonText;
         if (!label) continue;

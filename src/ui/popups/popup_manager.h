@@ -17,6 +17,9 @@ public:
     static void ShowOrEnqueuePopup(PopupInfo info, bool allowDuplicate = true);
     static void EnqueuePopup(PopupInfo info);
     static void CloseActivePopup();
+    // What a popup's buttons do when the request gives them nothing else: both close the open popup.
+    static void DefaultConfirmedCallback() { CloseActivePopup(); }
+    static void DefaultCancelledCallback() { CloseActivePopup(); }
     static void CancelAllPopups();
     static void ClearPendingPopups();
     // Closes the open popup without running any of its actions, and uses the press up. False when none is open.

@@ -1,5 +1,7 @@
 #include "army/inventory_manager.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "platform/settings.h"
 #include "services/adverts/ad_manager.h"
 #include "services/device/haptics.h"
@@ -10,7 +12,6 @@
 #include "support/services_test.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_manager.h"
-#include "engine/widgets/button.h"
 
 namespace {
 
@@ -68,6 +69,9 @@ TEST_F(DeviceServices, APictureIsSharedOnlyIfItWasWritten) {
     EXPECT_TRUE(std::filesystem::is_regular_file(home / "screenshot.png"));
     EXPECT_EQ(SentEvents("ShareButton_Pressed_Success").size(), 1U);
     EXPECT_TRUE(FindControl("ShareSheet/Close"));
+    const Ref<Node> shown = Root().FindDescendant("Shown");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Get<Image>()->sprite.texture->Size(), Picture::LoadPng(home / "screenshot.png").size);
 }
 
 TEST_F(DeviceServices, AnIPhoneLooksUpItsStoreIdWithAPauseBetweenTries) {

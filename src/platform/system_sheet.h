@@ -5,6 +5,7 @@
 
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
+#include "engine/widgets/sprite.h"
 
 class Image;
 class Label;
@@ -23,6 +24,7 @@ public:
         std::string name;  // Of the node.
         std::string notice;
         std::string icon;
+        Sprite picture;  // Shown instead of the icon when there is one.
         std::string title;
         std::string text;
         Action onIconTapped;

@@ -1,3 +1,4 @@
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int canvasOrder = 10'000;
 constexpr float buttonHeight = 136.0f;
+constexpr float pictureHeight = 480.0f;
 
 constexpr Color shade = Color::Hex(0x14121F, 0.94f);
 constexpr Color blackout = Color::Hex(0x14121F);
@@ -48,8 +50,15 @@ Node& AddColumn(Widget& widget, float spacing, Edges padding = {}) {
 }
 
 void AddPicture(Node& card, const SystemSheet::Page& page) {
-    Node& frame = AddShape(card, "Picture", "rounded", mist).SetHeight(480.0f).GetNode();
-    Paint(Widget::Create(frame, "Icon").SetSize(Vec2(340.0f)), fmt::format("icons/{}.svg", page.icon), Colors::white);
+    Node& frame = AddShape(card, "Picture", "rounded", mist).SetHeight(pictureHeight).GetNode();
+    if (page.picture.texture) {
+        const Vec2 size = Vec2(page.picture.texture->Size());
+        const float height = pictureHeight - 40.0f;
+        Paint(Widget::Create(frame, "Shown").SetSize({height * size.x / size.y, height}), page.picture, Colors::white);
+    } else {
+        Paint(Widget::Create(frame, "Icon").SetSize(Vec2(340.0f)), fmt::format("icons/{}.svg", page.icon),
+              Colors::white);
+    }
     if (page.onIconTapped) frame.Add<Button>().onClick.Subscribe(page.onIconTapped);
 }
 

@@ -1,8 +1,12 @@
 #include "army/army_manager.h"
 #include "army/catalogue/animals_container.h"
 #include "economy/missions/mission_manager.h"
+#include "economy/offerwall/offerwall_handler.h"
 #include "economy/offerwall/offerwall_manager.h"
 #include "economy/rewards/rewards_manager.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "platform/adverts/offerwall_network.h"
 #include "support/services_test.h"
 
 namespace {
@@ -165,6 +169,22 @@ TEST_F(Rewards, OfferwallCreditsArriveOnceEvenAfterASecondInitialise) {
     Tap("OfferwallRewards/Claim");
     EXPECT_EQ(Manager().OfferwallRewardsQueue(), 0);
     EXPECT_EQ(Gems(), OfferwallManager::TotalOfferwallCredits());
+}
+
+TEST_F(Rewards, AnOfferwallButtonIsGreyAndDeadWhileTheNetworkHasNoOffers) {
+    Start();
+    Node& node = Root().AddChild("Offers");
+    auto& handler = node.Add<OfferwallHandler>();
+    handler.button = node.Add<Button>();
+    handler.backgroundImage = node.Add<Image>();
+    handler.UpdateAvailability();
+    ASSERT_TRUE(OfferwallManager::HasValidAd());
+
+    for (const bool available : {false, true}) {
+        OfferwallNetwork::Instance().availabilityChanged(available);
+        EXPECT_EQ(handler.button->IsInteractable(), available);
+        EXPECT_EQ(handler.backgroundImage->color == Colors::white, available);
+    }
 }
 
 TEST_F(Rewards, CompensationIsGivenOncePerVersion) {

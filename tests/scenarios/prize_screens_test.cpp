@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "army/catalogue/animals_container.h"
 #include "economy/missions/mission_manager.h"
 #include "economy/rewards/rewards_manager.h"
@@ -281,6 +283,53 @@ TEST_F(PrizeScreens, TheWheelPaysTheSlotUnderItsPointerAndCannotBeLeftMeanwhile)
         expected.at(ToInt(prize.currencyType)) += prize.CurrencyAmount();
     }
     EXPECT_EQ(Wealth(), expected);
+}
+
+TEST_F(PrizeScreens, EachSpinSetsOffFromWhereTheLastStoppedAndPaysTheSlotUnderThePointer) {
+    OpenMenu({{"Has_Seen_Spin_Wheel_FTUE", 1}});
+    Tap("MainMenu/SpinWheel");
+    const auto& wheel = *PanelManager::GetPanel(PanelID::SpinWheel)->GetNode().Get<UI_SpinWheel>();
+    const auto iconAt = [&wheel](std::size_t slot) {
+        return Widget::Of(wheel.wedges.at(slot)->icon->GetNode()).ScreenCentre();
+    };
+    const auto topSlot = [&wheel, &iconAt] {
+        std::size_t top = 0;
+        for (std::size_t slot = 1; slot < wheel.wedges.size(); ++slot)
+            top = iconAt(slot).y > iconAt(top).y ? slot : top;
+        return top;
+    };
+    // Of the first slot, around the wheel's middle.
+    const auto turn = [&wheel, &iconAt] {
+        const Vec2 arm = iconAt(0) - Widget::Of(*wheel.wheelTransform).ScreenCentre();
+        return std::atan2(arm.y, arm.x) * 180.0f / std::numbers::pi_v<float>;
+    };
+    for (int spin = 0; spin < 3; ++spin) {
+        SCOPED_TRACE(spin);
+        Tap("SpinWheel/Spin");
+        ASSERT_TRUE(phone->WaitUntil([] { return CanTap("Advert/Close"); }, 10));
+        phone->Wait(4);
+        const auto before = Wealth();
+        // Frame by frame from the moment the advert is closed, when the wheel sets off.
+        phone->Press(ScreenView::FindControl("Advert/Close")->point);
+        phone->Frame();
+        phone->Release();
+        std::vector<float> steps;
+        for (float last = turn(); !ScreenView::IsOpen("NewCard|popup:GenericReward") && steps.size() < 600;
+             last = turn()) {
+            phone->Frame();
+            steps.push_back(std::remainder(turn() - last, 360.0f));
+        }
+        // Clockwise all the way, without a jump.
+        EXPECT_THAT(steps, testing::Each(testing::AllOf(testing::Le(0.01f), testing::Gt(-35.0f))));
+
+        const SpinWheelReward& prize = wheel.spinWheelData.currencyItems.at(topSlot());
+        auto expected = before;
+        prize.rewardType == SpinWheelRewardType::Animal
+            ? ++expected[2]
+            : expected.at(ToInt(prize.currencyType)) += prize.CurrencyAmount();
+        EXPECT_EQ(Wealth(), expected);
+        Back();
+    }
 }
 
 TEST_F(PrizeScreens, APrizeCutOffInMidSpinArrivesOnceAfterTheRestart) {

@@ -83,4 +83,7 @@ void StoreManager::RestorePurchases(Action onFinished) {
     });
 }
 
-void StoreManager::Save() { ExtendedPlayerPrefs::Save(); }
+void StoreManager::Save() {
+    ExtendedPlayerPrefs::Save();
+    PlayerPrefsValueHandler::SaveAllDirtyPlayerPrefs();
+}

@@ -69,3 +69,29 @@ bool Picture::SavePng(const std::filesystem::path& file) const {
     const std::string png = ToPng();
     return !png.empty() && WriteFile(file, png);
 }
+
+Picture Picture::LoadPng(const std::filesystem::path& file) {
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(file.c_str());
+    Picture picture;
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(surface);
+        picture = Picture({cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)});
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const bool hasAlpha = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
+        for (int y = 0; y < picture.size.y; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            for (int x = 0; x < picture.size.x; ++x) {
+                // Both sides keep their colours multiplied by alpha.
+                const std::uint32_t argb = row[x];
+                std::uint8_t* pixel = &picture.bytes[Offset(picture, x, y)];
+                pixel[0] = static_cast<std::uint8_t>(argb >> 16);
+                pixel[1] = static_cast<std::uint8_t>(argb >> 8);
+                pixel[2] = static_cast<std::uint8_t>(argb);
+                pixel[3] = hasAlpha ? static_cast<std::uint8_t>(argb >> 24) : 255;
+            }
+        }
+    }
+    cairo_surface_destroy(surface);
+    return picture;
+}

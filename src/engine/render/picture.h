@@ -19,6 +19,8 @@ struct Picture {
 
     std::string ToPng() const;
     bool SavePng(const std::filesystem::path& file) const;
+    // Empty when the file is missing or is no PNG.
+    static Picture LoadPng(const std::filesystem::path& file);
 
     bool operator==(const Picture&) const = default;
 

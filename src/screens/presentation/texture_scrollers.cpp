@@ -47,7 +47,10 @@ void ScrollingUVs::OnCreate() {
 }
 
 void UIScrollingUV::OnCreate() {
-    if (targetImage) return;
+    if (targetImage) {
+        size = targetImage->uv.Size();
+        return;
+    }
     Log::Error("UIScrollingUV on '{}' has no Target Image set!", TLUtils::Transforms::GetFullName(*this));
     SetEnabled(false);
 }
@@ -55,7 +58,7 @@ void UIScrollingUV::OnCreate() {
 void UIScrollingUV::OnPhysicsStep() {
     if (autoScroll) scrollValue = scrollRate * Time::physicsStep;
     const Vec2 corner = Wrapped(targetImage->uv.min + scrollValue);
-    targetImage->uv = {corner, corner + targetImage->uv.Size()};
+    targetImage->uv = {corner, corner + size};
 }
 
 void SpriteScrollingUV::OnPhysicsStep() {

@@ -61,6 +61,8 @@ public:
 private:
     void OnCreate() override;
     void OnPhysicsStep() override;
+
+    Vec2 size;  // Of the part shown, as it was at the start, so that rounding cannot stretch it.
 };
 
 // Holds a model's texture at an offset, which may grow without end.

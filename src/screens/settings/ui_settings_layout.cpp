@@ -52,6 +52,18 @@ Elements LinksOf(UI_Settings& screen) {
     return links;
 }
 
+// Two to a row, and a last one on its own in the middle.
+Element InPairs(Elements links) {
+    Elements rows;
+    for (std::size_t i = 0; i < links.size(); i += 2) {
+        Elements row;
+        for (std::size_t j = i; j < std::min(i + 2, links.size()); ++j)
+            row.push_back(links[j].Size(linkSize.x, linkSize.y));
+        rows.push_back(Row(std::move(row)).Gap(gap).Justify(0.5f).Height(linkSize.y));
+    }
+    return Column(std::move(rows)).Gap(gap);
+}
+
 Element Credit(LocIDs role, Element names) { return Column({Note(role), std::move(names)}).Gap(4); }
 
 }  // namespace
@@ -67,14 +79,17 @@ void BuildSettings(Node& panels) {
         Well({
             Setting("sound", LocIDs::Audio, Switch("Sound", screen.soundCheck, [&screen] { screen.ToggleSFX(); })),
             Setting("music", LocIDs::Music, Switch("Music", screen.musicCheck, [&screen] { screen.ToggleMusic(); })),
-            Setting("haptics", LocIDs::Haptics, Switch("Haptics", screen.hapticsCheck, [&screen] { screen.ToggleHaptics(); })),
+            Setting("haptics", LocIDs::Haptics,
+                    Switch("Haptics", screen.hapticsCheck, [&screen] { screen.ToggleHaptics(); })),
             Setting("language", LocIDs::Language,
                     kit::Button("Language", LocIDs::Current_Language_Name, sky, UI_Settings::ChangeLanguage)
                         .Font(44)
                         .Size(340, touchSize)),
         }),
-        Grid(linkSize, 2, LinksOf(screen)),
-        kit::Button("Restore", LocIDs::Restore_Purchases, green, [&screen] { screen.RestorePurchases(); }).Font(46).Height(linkSize.y),
+        InPairs(LinksOf(screen)),
+        kit::Button("Restore", LocIDs::Restore_Purchases, green, [&screen] { screen.RestorePurchases(); })
+            .Font(46)
+            .Height(linkSize.y),
         Note().Bind(screen.versionText),
     };
     Lay(screen, {Shade(), Dialog(LocIDs::Settings, body, sky, close)});

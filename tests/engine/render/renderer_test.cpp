@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/animation/animator.h"
+#include "engine/base/assets.h"
 #include "engine/input/screen.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/blob_shadow.h"
@@ -148,6 +149,19 @@ TEST_F(Drawing, TheSameSeedGivesThePictureAgainHoweverOftenItWasDrawn) {
     const Picture first = play(7, false);
     EXPECT_TRUE(play(7, true) == first);
     EXPECT_FALSE(play(8, false) == first);
+}
+
+TEST(Pictures, ComeBackFromTheirPngs) {
+    const TemporaryFolder folder;
+    Picture picture({3, 2}, Colors::clear);
+    picture.Set(0, 0, Color::Hex(0xFF8000));
+    picture.Set(2, 1, Color::Hex(0x2040C0));
+    ASSERT_TRUE(picture.SavePng(folder / "picture.png"));
+    EXPECT_EQ(Picture::LoadPng(folder / "picture.png"), picture);
+
+    WriteFile(folder / "not.png", "no picture at all");
+    for (const char* file : {"not.png", "missing.png"})
+        EXPECT_EQ(Picture::LoadPng(folder / file).size, Vec2i(0)) << file;
 }
 
 }  // namespace

@@ -67,11 +67,12 @@ void BuildSpinWheelScreen(Node& panels) {
     screen.untickedIcon = IconSprite("wheel");
 
     const Element ticks = Row(Elements(RewardsTuning::Load().spinWheelSpinsPerDay, Icon("", 84.0f))).Gap(12.0f);
+    // The wheel and what works it stay together, in the middle of whatever height the phone has.
     Lay(screen, {
         Backdrop(violet),
-        Box({Wheel(screen).Enters(Entry::Pop)}).Inset({0.0f, 330.0f, 0.0f, 480.0f}),
-        Ribbon(LocIDs::SpinWheel_Title, gold).Width(760.0f).Top(130.0f).Enters(Entry::FromTop),
         Column({
+            Wheel(screen).Enters(Entry::Pop),
+            Column({
             Pill({Text(LocIDs::Spinwheel_Daily), Element(ticks).BindChildren(screen.tickImages)}).Gap(gap),
             Box({Timer(LocIDs::Spinwheel_NextIn).Bind(screen.remainingTime).Bind(screen.remainingTimeText)}).Height(80.0f),
             Box({
@@ -81,7 +82,9 @@ void BuildSpinWheelScreen(Node& panels) {
                     node.Get<::Button>()->SetInteractable(false);
                 }),
             }).Size(560.0f, 148.0f),
-        }).Gap(16.0f).Bottom(110.0f).Enters(Entry::FromBottom),
+        }).Gap(16.0f).Fit().Enters(Entry::FromBottom),
+        }).Gap(56.0f).Justify(0.5f).Inset({0.0f, 300.0f, 0.0f, 90.0f}),
+        Ribbon(LocIDs::SpinWheel_Title, gold).Width(760.0f).Top(130.0f).Enters(Entry::FromTop),
         BackButton(close).Bind(screen.closeButton),
     });
 }

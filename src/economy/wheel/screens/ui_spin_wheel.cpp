@@ -1,5 +1,7 @@
 #include "economy/wheel/screens/ui_spin_wheel.h"
 
+#include <cmath>
+
 #include "core/global.h"
 #include "core/master_manager.h"
 #include "core/save/extended_player_prefs.h"
@@ -85,12 +87,17 @@ int UI_SpinWheel::SelectRandomItem() const { return spinWheelData.SlotAt(Random:
 
 Routine UI_SpinWheel::Spin(int slot) {
     const Curve& curve = spinWheelData.spinCurve;
-    const float stopAngle = spinWheelData.AngleOf(slot) + 360.0f * static_cast<float>(spinWheelData.rotations);
+    const float fullTurns = 360.0f * static_cast<float>(spinWheelData.rotations);
+    const float start = std::fmod(turned, 360.0f);
+    // The wheel turns clockwise, so its angles fall.
+    float stop = -(spinWheelData.AngleOf(slot) + fullTurns);
+    while (start - stop < fullTurns) stop -= 360.0f;
     for (float elapsed = 0.0f; slot >= 0 && elapsed < curve.EndTime();) {
         elapsed += Time::Delta();
-        wheelTransform->SetLocalRotation(AngleAxis(-curve.Evaluate(elapsed) * stopAngle, Axis::forward));
+        wheelTransform->SetLocalRotation(AngleAxis(LerpUnclamped(start, stop, curve.Evaluate(elapsed)), Axis::forward));
         co_await NextFrame();
     }
+    if (slot >= 0) turned = stop;
     PayOwedPrize();
     RefreshDisplay();
 }

@@ -46,4 +46,5 @@ private:
     void PayOwedPrize();
 
     RoutineHandle spinning;
+    float turned = 0.0f;  // Degrees, where the wheel last stopped. A spin sets off from there.
 };

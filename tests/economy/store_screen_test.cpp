@@ -326,7 +326,7 @@ TEST_F(Shopping, AnAdvertBuysATryAtAChallenge) {
 TEST_F(Shopping, AnAdvertRerollsACardForNothing) {
     const DataOverlay data;
     data.Write("economy/rewards.json",
-               ReplaceAll(Assets::ReadText("economy/rewards.json"), R"("unlockLevel": 30)", R"("unlockLevel": 8)"));
+               ReplaceAll(Assets::ReadText("economy/rewards.json"), R"("unlockLevel": 20)", R"("unlockLevel": 8)"));
     OpenMenu(12, {{"Coins", 2000}, {"Gems", 100}});
     EnterCampaign();
     Tap("BattlefieldSetUp/Buy");

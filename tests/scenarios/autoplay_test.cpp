@@ -11,6 +11,7 @@
 #include "playtest/script.h"
 #include "screens/menu/ui_main_menu_screen.h"
 #include "screens/setup/ui_battlefield_set_up.h"
+#include "support/menu_test.h"
 #include "support/set_up_test.h"
 
 namespace {
@@ -103,4 +104,22 @@ TEST_F(Autoplay, SaysSoWhenTheArmyIsHopeless) {
     StartAt(29, {{Animals::Caveman, 1, Vec2i(0, 0)}});
     EXPECT_THROW(AutoPlayer(*phone, AutoPlayer::Style::Idle).PlayUntil(30), PlaytestError);
     EXPECT_EQ(LevelIndex(), 29);
+}
+
+// The quit question is asked again by a second back key while the first one is still closing; the monkey must not tap
+// at it then either.
+TEST_F(MenuTest, TheMonkeyNeverAnswersTheQuitQuestion) {
+    OpenMenu(8);
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        phone->Back();
+        ASSERT_TRUE(phone->WaitUntil([] { return ScreenView::IsOpen("popup:YesNo"); }, 5));
+        phone->Back();
+        phone->Wait(0.1);
+        phone->Back();
+        Monkey monkey(*phone, seed);
+        for (int action = 0; action < 10; ++action) ASSERT_NO_THROW(monkey.Act()) << "seed " << seed;
+        ASSERT_TRUE(phone->IsRunning());
+        Back();
+        while (ScreenView::Popup()) Back();
+    }
 }

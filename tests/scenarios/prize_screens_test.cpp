@@ -91,7 +91,7 @@ TEST_F(PrizeScreens, BoughtCardsJoinTheGridWhenTheirScreenCloses) {
 TEST_F(PrizeScreens, TheLuckyBoostOpensAtTenCardsAndSellsTheCardOnShow) {
     const DataOverlay data;
     const std::string rewards = Assets::ReadText("economy/rewards.json");
-    data.Write("economy/rewards.json", ReplaceAll(rewards, R"("unlockLevel": 30)", R"("unlockLevel": 8)"));
+    data.Write("economy/rewards.json", ReplaceAll(rewards, R"("unlockLevel": 20)", R"("unlockLevel": 8)"));
     OpenMenu({{"LuckyBoostProgress", 8}});
     EnterCampaign();
     Tap("BattlefieldSetUp/Buy");

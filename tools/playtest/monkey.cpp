@@ -1,29 +1,30 @@
 #include "playtest/monkey.h"
 
+#include "engine/animation/animator.h"
 #include "engine/base/lists.h"
 #include "engine/input/screen.h"
-#include "engine/widgets/canvas.h"
 #include "playtest/screen_view.h"
 #include "playtest/test_phone.h"
 #include "ui/localisation/loc_ids.h"
 #include "ui/localisation/ui_loc_label_base.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/transition_states.h"
 
 namespace {
 
-// Also while it leaves: another back press may have asked again, and the prompt then comes straight back under the
-// finger.
-bool QuitPromptShows() {
-    const Ref<Popup> popup = PopupManager::GetPopup(PopupIDs::YesNo);
-    return popup && popup->GetNode().Get<Canvas>()->IsEnabled() && popup->bodyText &&
-           popup->bodyText->csvLineNo == ToInt(LocIDs::Exit_The_Game);
+// The question stays on screen while it closes, and a second back key asks it again in the same place, so a tap
+// aimed at the closing one can land on the new one.
+bool QuitIsOnScreen() {
+    const Ref<Popup> question = PopupManager::GetPopup(PopupIDs::YesNo);
+    return question && question->bodyText->csvLineNo == ToInt(LocIDs::Exit_The_Game) &&
+           question->GetNode().Get<Animator>()->CurrentState() != TransitionStates::offIdle;
 }
 
 }  // namespace
 
 void Monkey::Act() {
-    if (QuitPromptShows()) return PopupManager::PopupActive() ? phone.Back() : phone.Wait(0.3f);
+    if (QuitIsOnScreen()) return ScreenView::Popup() == PopupIDs::YesNo ? phone.Back() : phone.Wait(0.5);
     const int roll = random.Range(0, 100);
     if (roll < 50) {
         phone.Tap(InterestingPoint());

@@ -4,9 +4,12 @@
 #include "battle/battle_manager.h"
 #include "battle/units/unit.h"
 #include "core/master_manager.h"
+#include "engine/base/assets.h"
+#include "engine/base/strings.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/label.h"
 #include "screens/battle/ui_hud.h"
+#include "support/data_overlay.h"
 #include "support/set_up_test.h"
 #include "ui/panels/panel_manager.h"
 #include "ui/ui_manager.h"
@@ -62,6 +65,25 @@ TEST_F(BattleScreens, TheBossBarShowsTheBossAlsoAfterAPause) {
     phone->Back();
     ASSERT_TRUE(phone->WaitUntil([] { return PanelManager::IsPanelEnabled(PanelID::HUD); }, 2));
     EXPECT_EQ(bar.Text(), health());
+}
+
+// Fought from a campaign boss level, so that the campaign's boss would show if the bar looked there.
+TEST_F(BattleScreens, AChallengesBossBarShowsItsOwnBoss) {
+    const DataOverlay data;
+    const std::string track = Assets::ReadText("Levels/Challenges/ForestFrenzy.json");
+    data.Write("Levels/Challenges/ForestFrenzy.json",
+               ReplaceAll(track, R"("army": [".. b1 b2 b2 b1 ..",)",
+                          R"("boss": "Cats_Boss_Title_1", "army": [".. .. M! ++ .. ..", ".. .. ++ ++ .. ..",)"));
+    StartAt(bossLevel, {{Caveman, 10, front}});
+    EnterChallenge();
+    phone->Tap("Fight");
+    ASSERT_TRUE(phone->WaitUntil([] { return ScreenView::IsOpen("HUD"); }, 2));
+
+    const auto& enemies = MasterManager::BattleManager().EnemyArmy();
+    const auto boss = std::ranges::find_if(enemies, [](const Ref<Unit>& unit) { return unit->IsBoss(); });
+    ASSERT_NE(boss, enemies.end());
+    EXPECT_EQ(MasterManager::UIManager().uiHud->bossHealth->Text(), fmt::format("{0}/{0}", (*boss)->CurrentMaxHP()));
+    EXPECT_TRUE(Shows("Old Longtooth"));
 }
 
 TEST_F(BattleScreens, TheCountersAreRightAfterABossLevel) {

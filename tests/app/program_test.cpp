@@ -45,7 +45,7 @@ struct Outcome {
 };
 
 // Runs the program on a machine that lacks something. Once `ended` is true of what it has said and logged, it is asked
-// to quit, as the player would close the window.
+// to quit, as the player would close the window. Without `ended` it must end by itself.
 Outcome RunProgram(const std::vector<std::pair<const char*, const char*>>& environment, const std::string& home,
                    const std::function<bool(const Outcome&, const std::string& log)>& ended) {
     int pipeEnds[2];
@@ -56,6 +56,8 @@ Outcome RunProgram(const std::vector<std::pair<const char*, const char*>>& envir
         close(pipeEnds[0]);
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"}) unsetenv(name);
         for (const auto& [name, value] : environment) setenv(name, value, 1);
+        // A sanitized build would add the graphics driver's leaks to what the game says.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         execl(GAME_PROGRAM, GAME_PROGRAM, "--home", home.c_str(), nullptr);
         _exit(127);
     }
@@ -69,7 +71,7 @@ Outcome RunProgram(const std::vector<std::pair<const char*, const char*>>& envir
         char bytes[256];
         for (ssize_t count; (count = read(pipeEnds[0], bytes, sizeof bytes)) > 0;) outcome.said.append(bytes, count);
         if (waitpid(game, &status, WNOHANG) == game) break;
-        if (!askedToQuit && ended(outcome, ReadFile(std::filesystem::path(home) / "game.log").value_or(""))) {
+        if (ended && !askedToQuit && ended(outcome, ReadFile(std::filesystem::path(home) / "game.log").value_or(""))) {
             askedToQuit = kill(game, SIGTERM) == 0;
         }
         std::this_thread::sleep_for(20ms);
@@ -85,12 +87,16 @@ Outcome RunProgram(const std::vector<std::pair<const char*, const char*>>& envir
 
 TEST(BadMachine, WhatTheGameCannotDoWithoutIsSaidInOneSentence) {
     const TemporaryFolder home;
-    const auto hasSpoken = [](const Outcome& outcome, const std::string&) { return Contains(outcome.said, "\n"); };
+    // Where the game can open a window, it shows the sentence there too until the player closes it.
+    const std::function hasSpoken = [](const Outcome& outcome, const std::string&) {
+        return Contains(outcome.said, "\n");
+    };
     const struct {
         std::string_view why;
         std::vector<std::pair<const char*, const char*>> environment;
         std::string home;
         std::string_view sentence;
+        bool showsIt = false;
     } cases[] = {
         {"no display", {}, home.Path(), "There is no display to open the game's window on.\n"},
         {"no OpenGL at all",
@@ -104,10 +110,11 @@ TEST(BadMachine, WhatTheGameCannotDoWithoutIsSaidInOneSentence) {
         {"a home that cannot be made",
          {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}},
          "/proc/marrowfield-clash",
-         "The game cannot write to /proc/marrowfield-clash (No such file or directory).\n"},
+         "The game cannot write to /proc/marrowfield-clash (No such file or directory).\n",
+         true},
     };
     for (const auto& c : cases) {
-        const Outcome outcome = RunProgram(c.environment, c.home, hasSpoken);
+        const Outcome outcome = RunProgram(c.environment, c.home, c.showsIt ? hasSpoken : decltype(hasSpoken)());
         EXPECT_EQ(outcome.exitCode, 1) << c.why;
         EXPECT_TRUE(outcome.said.starts_with(c.sentence)) << c.why << ": " << outcome.said;
         EXPECT_EQ(std::ranges::count(outcome.said, '\n'), 1) << c.why << ": " << outcome.said;

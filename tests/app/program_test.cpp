@@ -21,6 +21,7 @@ TEST_F(Program, SavesWhenTheSystemTellsItToEnd) {
     if (game == 0) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // The graphics driver's leaks would change the exit code.
         execl(GAME_PROGRAM, GAME_PROGRAM, "--home", home.Path().c_str(), nullptr);
         _exit(127);
     }

@@ -36,7 +36,8 @@ click_until() {
 fight=$(locate BattlefieldSetUp/Fight 'until Splash' 'tap Start' 'until BattlefieldSetUp' 'wait 1')
 [[ $fight ]] || fail "The first set-up has no Fight button"
 
-SDL_AUDIODRIVER=none "$programs/marrowfield-clash" --home "$home" &
+# In a sanitized build the graphics driver's leaks would change the exit code.
+SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0 "$programs/marrowfield-clash" --home "$home" &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Marrowfield Clash') || fail "No window opened"
 xdotool getwindowgeometry "$window" | grep -q 540x960 || fail "The window is not the portrait one"

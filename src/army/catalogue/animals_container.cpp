@@ -59,6 +59,8 @@ void AnimalsContainer::Initialise() {
     animalIDsByChronology.clear();
     for (const UnitData* unit : chronology) animalIDsByChronology.push_back(unit->id);
     AnimalUnlocks = GetAllAnimalUnlockLocations();
+    // Every kind's file is read now, so that a damaged one stops the start with its name rather than a battle later.
+    GetAllAnimalPrefabs();
 }
 
 const UnitData* AnimalsContainer::FindAnimal(int id) const {

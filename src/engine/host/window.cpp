@@ -24,6 +24,12 @@ Vec2i StartingSize() {
     return {height * preferredSize.x / preferredSize.y, height};
 }
 
+// Where nothing names a display, SDL would still try each driver, and the Wayland library would print a complaint of
+// its own before the game's sentence.
+bool MayHaveDisplay() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
 // With no display SDL falls back to a driver that shows nothing, and the game would run unseen.
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -59,7 +65,7 @@ Window::Window(std::string_view title) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
+    if (!MayHaveDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
         Close();
         throw GraphicsError("There is no display to open the game's window on.");
     }

@@ -95,7 +95,7 @@ TEST_F(MenuTest, GemsOrAdvertsEndAChestsWait) {
     OpenMenu(8, {{"EpicChests", 1}, {"EpicChestEndTime", "2030-01-01T13:00:00"}, {"Gems", 0}});
     for (const int chestsLeft : {1, 0}) {
         Tap("MainMenu/EpicChest");
-        EXPECT_TRUE(Shows("Speed up"));
+        EXPECT_TRUE(Shows("-2 hours"));
         Tap("ChestOpen/Advert");
         WatchAdvert();
         EXPECT_EQ(Chests(ChestTypes::EpicChest), chestsLeft);

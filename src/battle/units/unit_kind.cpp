@@ -134,11 +134,13 @@ UnitKind Load(Animals animal) {
 }  // namespace
 
 const UnitKind* UnitKind::Find(int id) {
-    static std::map<Animals, UnitKind> loaded;
+    // Units hold on to their kind, so a kind read once stays. Files laid over the shipped ones are kinds of their own.
+    static std::map<std::pair<std::filesystem::path, Animals>, UnitKind> loaded;
     const auto animal = EnumFromInt<Animals>(id);
     if (!animal) return nullptr;
-    if (!loaded.contains(*animal)) loaded.emplace(*animal, Load(*animal));
-    return &loaded.at(*animal);
+    const std::pair key{Assets::Overlay(), *animal};
+    if (!loaded.contains(key)) loaded.emplace(key, Load(*animal));
+    return &loaded.at(key);
 }
 
 const UnitKind& UnitKind::Of(int id) {

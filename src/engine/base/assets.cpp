@@ -24,6 +24,8 @@ std::vector<fs::path> Roots() {
 
 void Assets::SetOverlay(const fs::path& folder) { overlay = folder; }
 
+const fs::path& Assets::Overlay() { return overlay; }
+
 std::optional<fs::path> Assets::Find(std::string_view path) {
     std::error_code ignored;
     for (const fs::path& root : Roots()) {

@@ -10,7 +10,8 @@ using Eras = GameTest;
 std::string ShownBattlefield() { return MasterManager::AreaManager().fightEnvironment.Loaded()->GetNode().name; }
 
 TEST_F(Eras, TheFirstStageHasItsOwnBattlefieldAndAfterItTheErasTakeTurnsByLevel) {
-    for (const auto& [level, battlefield] : {std::pair(1, "Prehistoric_1"), {12, "Prehistoric_1"}, {13, "Prehistoric_2"}}) {
+    for (const auto& [level, battlefield] :
+         {std::pair(1, "Prehistoric_1"), {12, "Prehistoric_1"}, {13, "Prehistoric_2"}}) {
         Boot({{"CurrentCampaignLevel", level}, {"CurrentCampaignLevelContainer", level / 10}});
         EXPECT_EQ(ShownBattlefield(), battlefield) << level;
     }

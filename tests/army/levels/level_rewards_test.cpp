@@ -20,7 +20,8 @@ TEST_F(LevelRewards, TheTestGroupTakesGemsByKindOfLevelAndScalesChallengeCoinsDo
     } cases[] = {
         {"campaign", {.currencyRewards = authored}, {101, 5, 0}},
         {"campaign boss", {.hasBoss = true, .currencyRewards = authored}, {101, 0, 0}},
-        {"challenge boss", {.challengeLevel = ChallengeLevel::DesertDisaster, .hasBoss = true, .currencyRewards = authored},
+        {"challenge boss",
+         {.challengeLevel = ChallengeLevel::DesertDisaster, .hasBoss = true, .currencyRewards = authored},
          {126, 5, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(c.level.CurrencyRewards(), c.paid) << c.why;
@@ -29,7 +30,8 @@ TEST_F(LevelRewards, TheTestGroupTakesGemsByKindOfLevelAndScalesChallengeCoinsDo
 
 TEST_F(LevelRewards, AChallengeCanLoseItsGemsWhateverTheOtherSwitchesSay) {
     Start(Json::object(), {{"remote", {{"A_RemoveChallengeGems", true}, {"A_RemoveBossGems", false}}}});
-    const Level challenge{.challengeLevel = ChallengeLevel::ForestFrenzy, .hasBoss = true, .currencyRewards = {100, 5, 0}};
+    const Level challenge{
+        .challengeLevel = ChallengeLevel::ForestFrenzy, .hasBoss = true, .currencyRewards = {100, 5, 0}};
     EXPECT_EQ(challenge.CurrencyRewards()[ToInt(Currency::Gems)], 0);
     EXPECT_EQ((Level{.hasBoss = true, .currencyRewards = {100, 5, 0}}.CurrencyRewards()[ToInt(Currency::Gems)]), 5);
 }

@@ -64,7 +64,7 @@ void UnitPrefabContainer::ConvertToSingle() {
         animals.back()->GetNode().SetActive(false);
         animals.back()->GetNode().Destroy();
     }
-    animals.front()->GetNode().SetLocalPosition({});
+    if (!animals.empty()) animals.front()->GetNode().SetLocalPosition({});
 }
 
 void UnitPrefabContainer::Reset(bool onPlayerSide, int newRank, int newArmyID, UnitBehaviour behaviour) {
@@ -87,7 +87,9 @@ void UnitPrefabContainer::Reset(bool onPlayerSide, int newRank, int newArmyID, U
     if (!isBoss) return;
 
     const BattleManager& battle = MasterManager::BattleManager();
-    GetAnimalScript()->StartBossDrop(battle.BossDropHeight(), battle.BossDropSpeed(), battle.BossDropCurve());
+    if (const auto boss = GetAnimalScript()) {
+        boss->StartBossDrop(battle.BossDropHeight(), battle.BossDropSpeed(), battle.BossDropCurve());
+    }
     bossRewardsDropped = queuedSizeDrops = 0;
     shrinkRoutine.Stop();
     if (const auto hud = MasterManager::UIManager().uiHud) hud->ResetMilestones();
@@ -102,7 +104,7 @@ void UnitPrefabContainer::Upgrade(int newRank, bool playSound) {
 
 Vec2i UnitPrefabContainer::AnimalSize() const { return kind.footprint; }
 
-Ref<Unit> UnitPrefabContainer::GetAnimalScript() const { return animals.front(); }
+Ref<Unit> UnitPrefabContainer::GetAnimalScript() const { return animals.empty() ? nullptr : animals.front(); }
 
 bool UnitPrefabContainer::CanMergeWith(const UnitPrefabContainer& other) const {
     return id == other.id && rank == other.rank && armyID != other.armyID;
@@ -169,6 +171,7 @@ void UnitPrefabContainer::UseGroupSpecial(float minimumInterval) {
 }
 
 void UnitPrefabContainer::UpdateBossHealth() {
+    if (!GetAnimalScript()) return;
     const Unit& boss = *GetAnimalScript();
     const auto health = static_cast<float>(std::max(boss.CurrentHP(), 0));
     const auto full = static_cast<float>(boss.CurrentMaxHP());

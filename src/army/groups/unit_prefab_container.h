@@ -37,7 +37,7 @@ public:
     bool IsBoss() const { return isBoss; }
     Vec2i AnimalSize() const;  // The footprint, in columns and rows.
     const std::vector<Ref<Unit>>& GetAnimals() const { return animals; }
-    Ref<Unit> GetAnimalScript() const;  // The first body.
+    Ref<Unit> GetAnimalScript() const;  // The first body, or null for a group without any.
     Ref<Node> StarsPopupTransform() const { return starsPopupTransform; }
     bool CanMergeWith(const UnitPrefabContainer& other) const;
     static MaterialState GetMaterialState(int rank);

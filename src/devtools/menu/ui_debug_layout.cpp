@@ -115,24 +115,23 @@ UI_Debug& LayMenu(Node& panel) {
     const BuildScope scope;
     auto& menu = panel.Add<UI_Debug>();
     menu.stays = true;
+    // Down the middle of the screen, below the currency bar, where the game's own side buttons are not.
     Lay(menu, {
-                  Glass({Caption().Wrap().AlignLeft().Bind(menu.overlayText)})
-                      .Width(480)
-                      .Left(margin)
-                      .Top(currencyBarHeight)
-                      .Hidden()
-                      .Bind(menu.overlay),
-                  Stack({RoundButton("Open", "settings", red, [&menu] { menu.ToggleDebug(); })})
-                      .Right()
+                  Stack({RoundButton("Open", "bolt", slate, [&menu] { menu.ToggleDebug(); })})
                       .Top(currencyBarHeight)
                       .Alpha()
                       .Bind(menu.openButton),
-                  Column({Command("Fast", UI_Debug::ToggleFastForward), Command("Skip", UI_Debug::SkipLevel)})
-                      .Width(220)
-                      .Right()
-                      .Top(2 * currencyBarHeight)
+                  Row({Command("Fast", UI_Debug::ToggleFastForward).Width(200),
+                       Command("Skip", UI_Debug::SkipLevel).Width(200)})
+                      .Gap(margin / 2)
+                      .Top(currencyBarHeight + touchSize + margin / 2)
                       .Hidden()
                       .Bind(menu.quickButtons),
+                  Glass({Caption().Wrap().AlignLeft().Bind(menu.overlayText)})
+                      .Width(480)
+                      .Top(currencyBarHeight + 2 * touchSize + margin)
+                      .Hidden()
+                      .Bind(menu.overlay),
                   MenuWindow(menu),
               });
     menu.levelField->onValueChanged.Subscribe(&menu, [&menu](const std::string&) { menu.InputFieldOnValueChanged(); });

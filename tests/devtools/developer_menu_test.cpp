@@ -4,6 +4,7 @@
 #include "devtools/menu/ui_debug_layout.h"
 #include "devtools/skip_ftue.h"
 #include "economy/offerwall/offerwall_manager.h"
+#include "engine/base/assets.h"
 #include "engine/widgets/text_field.h"
 #include "support/menu_test.h"
 
@@ -26,14 +27,27 @@ protected:
         phone->Frame();
     }
 
+    // Design events go out from every country.
+    int BattleEndsReported() const {
+        const std::string sent = ReadFile(home / "services.jsonl").value_or("");
+        int count = 0;
+        for (const std::string_view end : {"battle_won:Level_", "battle_lost:Level_"}) {
+            for (auto at = sent.find(end); at != std::string::npos; at = sent.find(end, at + 1)) ++count;
+        }
+        return count;
+    }
+
+    // A manager that had subscribed twice would pay, count or report twice.
     void ExpectGamePlaysOn() {
         const int gems = Gems();
         OfferwallManager::OnReceivedRewards()(5);
         EXPECT_EQ(Gems(), gems + 5) << "paid once";
 
+        const int ends = BattleEndsReported();
         EnterCampaign();
         Tap("BattlefieldSetUp/Fight");
-        EXPECT_TRUE(phone->WaitUntil([] { return CanTap("Continue"); }, 180));
+        ASSERT_TRUE(phone->WaitUntil([] { return CanTap("Continue"); }, 180));
+        EXPECT_EQ(BattleEndsReported(), ends + 1) << "reported once";
     }
 };
 

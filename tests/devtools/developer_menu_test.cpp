@@ -1,5 +1,6 @@
 #include "army/levels/level_manager.h"
 #include "core/global.h"
+#include "core/save/extended_player_prefs.h"
 #include "devtools/menu/ui_debug.h"
 #include "devtools/menu/ui_debug_layout.h"
 #include "devtools/skip_ftue.h"
@@ -101,6 +102,25 @@ TEST_F(DeveloperMenu, RestartsFromATypedSaveButNotFromNonsense) {
     Await("MainMenu");
     EXPECT_EQ(Coins(), 55);
     ExpectGamePlaysOn();
+}
+
+TEST_F(DeveloperMenu, ASaveButtonLoadsItsSave) {
+    OpenMenu(5, {{"Coins", 700}});
+    Json save = Json::parse(ExtendedPlayerPrefs::SerialisePlayerPrefs());
+    save["Coins"] = 55;
+    const Ref<UI_Debug> menu = InstallDeveloperMenu();
+    menu->testSaveGames = {{"broken", "{\"Coins\":"}, {"poor", save.dump()}};
+    OpenArea("Debug/Saves");
+
+    Tap("Debug/Load file broken");
+    phone->Wait(1);
+    ASSERT_TRUE(menu) << "no restart";
+    EXPECT_EQ(Coins(), 700);
+    Tap("Debug/Load file poor");
+    ASSERT_TRUE(phone->WaitUntil([&] { return !menu && CanTap("Splash/Start"); }, 30));
+    Tap("Splash/Start");
+    Await("MainMenu");
+    EXPECT_EQ(Coins(), 55);
 }
 
 TEST_F(DeveloperMenu, SkippingTheLessonsLeavesAGameThatPlaysOn) {

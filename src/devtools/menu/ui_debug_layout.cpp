@@ -2,10 +2,12 @@
 
 #include "devtools/debug_ui_control_group.h"
 #include "devtools/menu/ui_debug.h"
+#include "devtools/menu/ui_debug_buttons.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_field.h"
 #include "ui/kit/kit.h"
 #include "ui/panels/panel_manager.h"
+#include "ui/widgets/super_button.h"
 
 using namespace kit;
 
@@ -151,9 +153,33 @@ UI_Debug& InstallDeveloperMenu() {
     return menu;
 }
 
-void AddDebugButton(Node& list, const std::string& words, Action action) {
+namespace {
+
+// What a press of the button beside it does, for as long as that behaviour lives.
+void OnPress(Component& behaviour, Action action) {
+    behaviour.GetNode().Get<SuperButton>()->onAnimFinish.Subscribe(&behaviour, std::move(action));
+}
+
+}  // namespace
+
+void AddDebugAnimalButton(Node& list, const std::string& name, int animalId) {
     const BuildScope scope;
-    Command(words, std::move(action)).Build(list);
+    Command(name, {})
+        .With<UI_DebugAnimalButton>([animalId](UI_DebugAnimalButton& button) {
+            button.animalID = animalId;
+            OnPress(button, [&button] { button.AddToArmy(); });
+        })
+        .Build(list);
+}
+
+void AddDebugSaveButton(Node& list, const UI_Debug::TestSave& save) {
+    const BuildScope scope;
+    Command("Load file " + save.name, {})
+        .With<UI_DebugSaveButton>([save](UI_DebugSaveButton& button) {
+            button.save = save;
+            OnPress(button, [&button] { button.LoadSaveGame(); });
+        })
+        .Build(list);
 }
 
 DebugUI_ControlGroup& AddDebugTestRow(Node& list) {

@@ -16,6 +16,9 @@ namespace {
 using Area = UI_Debug::Area;
 
 constexpr int adSourceCount = 3;
+constexpr float toolsTop = 600.0f;
+constexpr float quickButtonsWidth = 180.0f;
+constexpr float quickButtonsInset = 18.0f;
 
 Element Command(const std::string& words, Action action, Color color = sky) {
     return kit::Button(words, words, color, std::move(action)).Height(touchSize);
@@ -117,21 +120,24 @@ UI_Debug& LayMenu(Node& panel) {
     const BuildScope scope;
     auto& menu = panel.Add<UI_Debug>();
     menu.stays = true;
-    // Down the middle of the screen, below the currency bar, where the game's own side buttons are not.
+    // On the edges, below the side buttons of the menu and clear of the set-up screen's grid.
     Lay(menu, {
                   Stack({RoundButton("Open", "bolt", slate, [&menu] { menu.ToggleDebug(); })})
-                      .Top(currencyBarHeight)
+                      .Right(quickButtonsInset)
+                      .Top(toolsTop)
                       .Alpha()
                       .Bind(menu.openButton),
-                  Row({Command("Fast", UI_Debug::ToggleFastForward).Width(200),
-                       Command("Skip", UI_Debug::SkipLevel).Width(200)})
-                      .Gap(margin / 2)
-                      .Top(currencyBarHeight + touchSize + margin / 2)
+                  Column({Command("Fast", UI_Debug::ToggleFastForward), Command("Skip", UI_Debug::SkipLevel)})
+                      .Gap(margin / 3)
+                      .Width(quickButtonsWidth)
+                      .Right(quickButtonsInset)
+                      .Top(toolsTop + touchSize + margin / 2)
                       .Hidden()
                       .Bind(menu.quickButtons),
                   Glass({Caption().Wrap().AlignLeft().Bind(menu.overlayText)})
-                      .Width(480)
-                      .Top(currencyBarHeight + 2 * touchSize + margin)
+                      .Width(400)
+                      .Left(margin)
+                      .Top(toolsTop)
                       .Hidden()
                       .Bind(menu.overlay),
                   MenuWindow(menu),

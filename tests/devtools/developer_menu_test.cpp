@@ -1,6 +1,7 @@
 #include "army/levels/level_manager.h"
 #include "core/global.h"
 #include "core/save/extended_player_prefs.h"
+#include "devtools/debug_ui_control_group.h"
 #include "devtools/menu/ui_debug.h"
 #include "devtools/menu/ui_debug_layout.h"
 #include "devtools/skip_ftue.h"
@@ -121,6 +122,30 @@ TEST_F(DeveloperMenu, ASaveButtonLoadsItsSave) {
     Tap("Splash/Start");
     Await("MainMenu");
     EXPECT_EQ(Coins(), 55);
+}
+
+// The orderly quit that follows must not save the running game over the wiped one.
+TEST_F(DeveloperMenu, StoringTestGroupsCanWipeTheSave) {
+    const struct {
+        bool skipLessons;
+        std::optional<int> level;
+    } cases[] = {{false, std::nullopt}, {true, Global::PostFTUELevelId}};
+    for (const auto& c : cases) {
+        OpenMenu(7, {{"Coins", 700}});
+        UI_Debug& menu = InstallDeveloperMenu();
+        menu.AddABTest({.testName = "PurchaserTest", .testType = ABTestingHandler::TestType::ABTest});
+        menu.testRows->Children().at(0)->Get<DebugUI_ControlGroup>()->inputField->SetText("c");
+        c.skipLessons ? menu.SetABTestingGroupsAndSkipFTUE() : menu.SetABTestingGroupsAndReset();
+        phone->Quit();
+
+        const Json file = Json::parse(ReadFile(home / "preferences.json").value());
+        const Json save = Json::parse(file.value("SavedValues", "{}"));
+        EXPECT_EQ(save.value("ABDebug_PurchaserTest(active)", ""), "2") << c.skipLessons;
+        EXPECT_NE(save.value("Coins", 0), 700) << c.skipLessons;
+        EXPECT_EQ(save.contains("CurrentCampaignLevel") ? std::optional(save["CurrentCampaignLevel"].get<int>())
+                                                        : std::nullopt,
+                  c.level);
+    }
 }
 
 TEST_F(DeveloperMenu, SkippingTheLessonsLeavesAGameThatPlaysOn) {

@@ -32,6 +32,8 @@ void StartAfresh() {
     MasterManager::InventoryManager().Initialise();
     MasterManager::RewardsManager().Initialise();
     MasterManager::MissionManager().Initialise();
+    // The save manager has just read the wiped save, in which the cutscene is not yet seen.
+    MasterManager::FTUEManager().FTUECutsceneSeen();
 }
 
 bool TryBuyCard() {

@@ -22,6 +22,10 @@ inline constexpr Vec2 Vec2Down{0, -1};
 inline constexpr Quat identity{1, 0, 0, 0};
 inline constexpr Quat backwardsRot{0, 0, 1, 0};
 
+// The full collections that a clean-up of memory asks of a collecting runtime. Ours frees each object with its last
+// owner, so GCClear needs none of them.
+inline constexpr int magicGCCallsAmount = 8;
+
 inline Wait oneSecond() { return Seconds(1.0f); }
 inline Wait fiveSeconds() { return Seconds(5.0f); }
 

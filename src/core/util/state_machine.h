@@ -8,14 +8,16 @@ namespace Tolvane {
 
 class StateMachine;
 
+using EnterState = std::function<void(StateMachine&)>;
+using UpdateState = std::function<void(StateMachine&)>;
+using ExitState = std::function<void(StateMachine&)>;
+
 // What to do on entering a state, in each update and on leaving; any may be empty. A state is known by its address, and
 // must outlive the machines that are in it.
 struct State {
-    using Step = std::function<void(StateMachine&)>;
-
-    const Step Enter;
-    const Step Update;
-    const Step Exit;
+    const EnterState Enter;
+    const UpdateState Update;
+    const ExitState Exit;
 };
 
 // Is in one state, or in none. Its owner calls Update once a frame.
@@ -46,7 +48,7 @@ public:
     }
 
 private:
-    void Run(const State::Step State::*step) {
+    void Run(const std::function<void(StateMachine&)> State::*step) {
         if (current && current->*step) (current->*step)(*this);
     }
 

@@ -103,10 +103,10 @@ void UI_Debug::Refresh() {
     const AnimalsContainer& catalogue = MasterManager::AnimalsContainer();
     for (const int id : catalogue.GetAnimalIDs()) {
         const std::string name = LocManager::Instance()->Get(catalogue.GetAnimalName(id), LocLanguages::English);
-        AddDebugButton(*animalButtons, name, [id] { AddToArmy(id); });
+        AddDebugAnimalButton(*animalButtons, name, id);
     }
     RemoveChildren(*saveButtons);
     for (const TestSave& save : testSaveGames) {
-        AddDebugButton(*saveButtons, "Load file " + save.name, [save] { LoadSaveGame(save); });
+        AddDebugSaveButton(*saveButtons, save);
     }
 }

@@ -42,9 +42,7 @@ public:
 
     // What its buttons do (ui_debug_actions.cpp)
 
-    static void AddToArmy(int animalId);
     static void ClearArmy();
-    static void LoadSaveGame(const TestSave& save);
     void OutputSaveFile() const;
     void InputSaveFile() const;
 

@@ -12,6 +12,7 @@
 #include "core/util/interface_utilities.h"
 #include "devtools/debug_ui_control_group.h"
 #include "devtools/menu/ui_debug.h"
+#include "devtools/menu/ui_debug_buttons.h"
 #include "devtools/menu/ui_debug_layout.h"
 #include "devtools/skip_ftue.h"
 #include "economy/rewards/rewards_manager.h"
@@ -60,13 +61,16 @@ void ToggleCamera(MenuAreas view) {
 
 }  // namespace
 
-void UI_Debug::AddToArmy(int animalId) { MasterManager::ArmyManager().AddToArmy(animalId, GetCurrentRank()); }
-void UI_Debug::ClearArmy() { MasterManager::ArmyManager().ClearArmy(); }
+void UI_DebugAnimalButton::AddToArmy() const {
+    MasterManager::ArmyManager().AddToArmy(animalID, UI_Debug::GetCurrentRank());
+}
 
-void UI_Debug::LoadSaveGame(const TestSave& save) {
+void UI_DebugSaveButton::LoadSaveGame() const {
     Log::Info("Loading Save Game {}", save.name);
     if (!RestartFrom(save.json)) Log::Error("[UI_Debug] {} is not a saved game", save.name);
 }
+
+void UI_Debug::ClearArmy() { MasterManager::ArmyManager().ClearArmy(); }
 
 void UI_Debug::OutputSaveFile() const { saveField->SetText(ExtendedPlayerPrefs::SerialisePlayerPrefs()); }
 

@@ -2,10 +2,12 @@
 
 #include "devtools/debug_ui_control_group.h"
 #include "devtools/menu/ui_debug.h"
+#include "devtools/menu/ui_debug_buttons.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_field.h"
 #include "ui/kit/kit.h"
 #include "ui/panels/panel_manager.h"
+#include "ui/widgets/super_button.h"
 
 using namespace kit;
 
@@ -14,6 +16,9 @@ namespace {
 using Area = UI_Debug::Area;
 
 constexpr int adSourceCount = 3;
+constexpr float toolsTop = 600.0f;
+constexpr float quickButtonsWidth = 180.0f;
+constexpr float quickButtonsInset = 18.0f;
 
 Element Command(const std::string& words, Action action, Color color = sky) {
     return kit::Button(words, words, color, std::move(action)).Height(touchSize);
@@ -115,24 +120,26 @@ UI_Debug& LayMenu(Node& panel) {
     const BuildScope scope;
     auto& menu = panel.Add<UI_Debug>();
     menu.stays = true;
+    // On the edges, below the side buttons of the menu and clear of the set-up screen's grid.
     Lay(menu, {
-                  Glass({Caption().Wrap().AlignLeft().Bind(menu.overlayText)})
-                      .Width(480)
-                      .Left(margin)
-                      .Top(currencyBarHeight)
-                      .Hidden()
-                      .Bind(menu.overlay),
-                  Stack({RoundButton("Open", "settings", red, [&menu] { menu.ToggleDebug(); })})
-                      .Right()
-                      .Top(currencyBarHeight)
+                  Stack({RoundButton("Open", "bolt", slate, [&menu] { menu.ToggleDebug(); })})
+                      .Right(quickButtonsInset)
+                      .Top(toolsTop)
                       .Alpha()
                       .Bind(menu.openButton),
                   Column({Command("Fast", UI_Debug::ToggleFastForward), Command("Skip", UI_Debug::SkipLevel)})
-                      .Width(220)
-                      .Right()
-                      .Top(2 * currencyBarHeight)
+                      .Gap(margin / 3)
+                      .Width(quickButtonsWidth)
+                      .Right(quickButtonsInset)
+                      .Top(toolsTop + touchSize + margin / 2)
                       .Hidden()
                       .Bind(menu.quickButtons),
+                  Glass({Caption().Wrap().AlignLeft().Bind(menu.overlayText)})
+                      .Width(400)
+                      .Left(margin)
+                      .Top(toolsTop)
+                      .Hidden()
+                      .Bind(menu.overlay),
                   MenuWindow(menu),
               });
     menu.levelField->onValueChanged.Subscribe(&menu, [&menu](const std::string&) { menu.InputFieldOnValueChanged(); });
@@ -152,9 +159,33 @@ UI_Debug& InstallDeveloperMenu() {
     return menu;
 }
 
-void AddDebugButton(Node& list, const std::string& words, Action action) {
+namespace {
+
+// What a press of the button beside it does, for as long as that behaviour lives.
+void OnPress(Component& behaviour, Action action) {
+    behaviour.GetNode().Get<SuperButton>()->onAnimFinish.Subscribe(&behaviour, std::move(action));
+}
+
+}  // namespace
+
+void AddDebugAnimalButton(Node& list, const std::string& name, int animalId) {
     const BuildScope scope;
-    Command(words, std::move(action)).Build(list);
+    Command(name, {})
+        .With<UI_DebugAnimalButton>([animalId](UI_DebugAnimalButton& button) {
+            button.animalID = animalId;
+            OnPress(button, [&button] { button.AddToArmy(); });
+        })
+        .Build(list);
+}
+
+void AddDebugSaveButton(Node& list, const UI_Debug::TestSave& save) {
+    const BuildScope scope;
+    Command("Load file " + save.name, {})
+        .With<UI_DebugSaveButton>([save](UI_DebugSaveButton& button) {
+            button.save = save;
+            OnPress(button, [&button] { button.LoadSaveGame(); });
+        })
+        .Build(list);
 }
 
 DebugUI_ControlGroup& AddDebugTestRow(Node& list) {

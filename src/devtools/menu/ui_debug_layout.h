@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "engine/base/event.h"
+#include "devtools/menu/ui_debug.h"
 
 class DebugUI_ControlGroup;
 class Node;
-class UI_Debug;
 
 // The panel as the game has it: its menu removes itself, so nothing is laid out.
 void BuildDebugPanel(Node& panels);
 // Puts a working menu on that panel in a game that has started. Nothing in the game calls this.
 UI_Debug& InstallDeveloperMenu();
 
-void AddDebugButton(Node& list, const std::string& words, Action action);
+void AddDebugAnimalButton(Node& list, const std::string& name, int animalId);
+void AddDebugSaveButton(Node& list, const UI_Debug::TestSave& save);
 DebugUI_ControlGroup& AddDebugTestRow(Node& list);

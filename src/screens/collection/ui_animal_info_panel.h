@@ -10,11 +10,13 @@ class Label;
 class StarsContainer;
 class Turntable;
 class UILocLabelBase;
+class UI_AnimalInfoContainer;
 struct UnitData;
 
 // The page of one kind of unit: its figure, its stats and its special, at whichever rank the player leafs to.
 class UI_AnimalInfoPanel final : public Component {
 public:
+    Ref<UI_AnimalInfoContainer> animalInfoContainer;
     Ref<UILocLabelBase> name;
     Ref<UILocLabelBase> description;
     std::vector<Ref<Node>> rarityBacking;

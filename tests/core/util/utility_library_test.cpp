@@ -70,6 +70,12 @@ TEST_F(UtilityLibrary, AKeyHasOneRoutineAtATime) {
 
     Runner::StartRegisteredCoroutine("key", Later::TransitionCallbackRoutine(0, {}, {}));
     EXPECT_FALSE(Runner::HasRegisteredCoroutine("key"));
+
+    const RoutineHandle handle = Runner::StartRegisteredCoroutine("key", Later::NextFrameRoutine(Say("stopped")));
+    Runner::StopCoroutine(handle);
+    Frames(2);
+    EXPECT_EQ(said, "second");
+    EXPECT_TRUE(Runner::StopRegisteredCoroutine("key")) << "stopping the routine leaves its key taken";
 }
 
 TEST_F(UtilityLibrary, APoolReusesItemsUpToItsLimitAndReplacesDestroyedOnes) {
@@ -92,6 +98,35 @@ TEST_F(UtilityLibrary, APoolReusesItemsUpToItsLimitAndReplacesDestroyedOnes) {
     pool.ResetPool(true);
     Frame();
     EXPECT_FALSE(x);
+}
+
+TEST_F(UtilityLibrary, APoolKeepsItsItemsInUseAtTheFront) {
+    using Item = std::shared_ptr<char>;
+    char next = 'x';
+    const auto tell = [this](char sign) { return [this, sign](const Item& item) { said += {sign, *item}; }; };
+    Tolvane::ObjectPool<Item> pool([&] { return std::make_shared<char>(next++); }, tell('+'), tell('-'), tell('~'));
+    pool.OnCreated.Subscribe(tell('*'));
+    const Item x = pool.GetNextItem();
+    const Item y = pool.GetNextItem();
+    const Item z = pool.GetNextItem();
+    EXPECT_EQ(said, "*x+x*y+y*z+z");
+
+    said.clear();
+    EXPECT_TRUE(pool.ReturnItem(x));
+    EXPECT_FALSE(pool.ReturnItem(x));
+    EXPECT_FALSE(pool.ReturnItem(std::make_shared<char>('x')));
+    EXPECT_EQ(pool.AliveObjects(), 2);
+    EXPECT_TRUE(pool[0] == z && pool[1] == y);
+    EXPECT_TRUE(pool.Find([](const Item& item) { return *item == 'y'; }) == y);
+    EXPECT_EQ(pool.FindIndex([](const Item& item) { return *item == 'x'; }), -1) << "idle";
+
+    pool.ResetPool(true);
+    EXPECT_EQ(said, "-x-z~z-y~y~x") << "the returned x is idle at the back";
+    EXPECT_EQ(*pool.GetNextItem(), '{') << "a fresh item after the pool was emptied";
+
+    EXPECT_THROW(Tolvane::ObjectPool<Item>(nullptr), std::invalid_argument);
+    Tolvane::ObjectPool<Item> barren([] { return Item(); });
+    EXPECT_THROW(barren.GetNextItem(), std::runtime_error);
 }
 
 TEST_F(UtilityLibrary, AKeyedPoolGrowsWhenEveryInstanceIsShown) {
@@ -126,7 +161,12 @@ TEST_F(UtilityLibrary, SmoothsAndAttenuates) {
     EXPECT_FLOAT_EQ(ExponentialDecayLerpAngle(350, 10, 1, 0.5f), 360);
     EXPECT_NEAR(AngleBetween(ExponentialDecayLerp(Quat(), -FromYaw(90), 1, 0.5f), FromYaw(45)), 0, 0.1f);
     EXPECT_NEAR(ExponentialDecaySlerp({1, 0}, {0, 1}, 1, 0.5f).y, 0.7071f, 1e-3f);
+    EXPECT_FLOAT_EQ(ExponentialDecayLerp(0.0f, 10.0f, 0.1f, 1), 10);
     EXPECT_FLOAT_EQ(Attenuation_RadiusFalloff(1, 0, {}, Axis::up), 0.25f);
+    EXPECT_FLOAT_EQ(Attenuation_InnerOuterRadiusFalloff(3, 1, 0.5f, {}, Axis::up), 1) << "at the inner radius";
+    EXPECT_GT(Attenuation_InnerOuterRadiusFalloff(3, 1, 0.5f, {}, {}), 1) << "within it";
+    EXPECT_FLOAT_EQ(ScalarProjection(3, 4, 2, 0, false), 3);
+    EXPECT_FLOAT_EQ(ScalarProjection(3, 4, 2, 0, true), 6);
     EXPECT_EQ(TLUtils::Consts::backwardsRot * Axis::forward, TLUtils::Consts::Vec3Backwards);
 }
 

@@ -2,6 +2,7 @@
 #include "army/inventory_manager.h"
 #include "army/levels/challenges_container.h"
 #include "battle/battle_manager.h"
+#include "battle/units/unit.h"
 #include "core/master_manager.h"
 #include "economy/rewards/rewards_manager.h"
 #include "economy/store/store_info.h"
@@ -9,6 +10,7 @@
 #include "screens/setup/ui_battlefield_set_up.h"
 #include "support/set_up_test.h"
 #include "ui/input/input_manager.h"
+#include "ui/panels/panel_manager.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -203,6 +205,31 @@ TEST_F(SetUpScreen, TheMergingLessonEndsWithItsButton) {
     EXPECT_TRUE(MasterManager::UIManager().battleFieldSetup->SeenMergingFTUE());
     Drag(Tile(left), Tile(right));
     EXPECT_EQ(Formation(), "2@2,0");
+}
+
+// Nothing in the game plays it; it shows a merge up close, with the screen out of the way until it is over.
+TEST_F(SetUpScreen, TheGuidedMergeMergesInCloseUpAndGivesTheScreenBack) {
+    Arrive(2, {{Caveman, 1, left}, {Caveman, 1, right}});
+    std::vector<Ref<UnitPrefabContainer>> groups;
+    for (const auto& body : MasterManager::BattleManager().PlayerArmy()) {
+        if (std::ranges::find(groups, body->PrefabContainer()) == groups.end())
+            groups.push_back(body->PrefabContainer());
+    }
+    ASSERT_EQ(groups.size(), 2U);
+    InputManager& input = MasterManager::InputManager();
+    input.StartRoutine(input.ShowMergingFTUE(groups[0], groups[1], true));
+    const auto screenIsBack = [] { return PanelManager::IsPanelEnabled(PanelID::BattlefieldSetUp); };
+    phone->Wait(1);
+    EXPECT_FALSE(screenIsBack());
+    EXPECT_EQ(Formation(), "1@0,0 1@2,0");
+    phone->Wait(2);
+    EXPECT_EQ(Formation(), "2@2,0");
+    EXPECT_FALSE(screenIsBack());
+    phone->Wait(4);
+    EXPECT_TRUE(screenIsBack());
+    Tap("ToyPreview/Continue");  // The first of this rank.
+    Drag(Tile(right), Tile(rear));
+    EXPECT_EQ(Formation(), "2@1,2") << "the hand is free again";
 }
 
 TEST_F(SetUpScreen, AfterAWarpItShowsTheLevelArrivedAt) {

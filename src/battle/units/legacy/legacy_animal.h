@@ -21,5 +21,8 @@ protected:
     }
 };
 
-// Flying is a matter of the kind's altitude.
-using LegacyAnimal_Flying = LegacyAnimal;
+// Flying is a matter of the kind's altitude, so it moves as any other body does.
+class LegacyAnimal_Flying final : public LegacyAnimal {
+public:
+    using LegacyAnimal::LegacyAnimal;
+};

@@ -6,6 +6,7 @@
 #include "battle/battle_manager.h"
 #include "battle/field/fight_area.h"
 #include "core/master_manager.h"
+#include "core/util/memory.h"
 #include "engine/audio/audio.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
@@ -46,6 +47,8 @@ void ArriveAtMenu() {
     } else {
         MasterManager::AreaManager().SetupArea(PanelID::MainMenu, false, true);
     }
+    // What the battle left behind goes back to the system before the menu settles.
+    TLUtils::Other::GCClear();
     if (ABTestingManager::ShowInterstitialPostEor()) AdManager::ShowInterstitial("eor");
 }
 

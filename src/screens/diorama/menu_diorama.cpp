@@ -68,14 +68,16 @@ void MenuDiorama::SpawnToys() const {
 
 void MenuDiorama::OnFrame() {
     AdvanceCoins();
-    if (MasterManager::Initialized() && chestAnimator->IsActiveAndEnabled()) FollowIdleChest();
+    if (!MasterManager::Initialized()) return;
+    if (chestAnimator->IsActiveAndEnabled()) FollowIdleChest();
+    // Every frame, so that the chest is heard again whenever the menu is back on top.
+    CheckAudio();
 }
 
 void MenuDiorama::FollowIdleChest() const {
     const bool isFull = MasterManager::RewardsManager().IdleChestAtCapacity();
     if (chestAnimator->CurrentState() != (isFull ? "IdleClosed" : "IdleFull")) return;
     chestAnimator->SetBool("ChestFull", isFull);
-    CheckAudio();
 }
 
 bool MenuDiorama::ShouldPlayDioramaAudio() {

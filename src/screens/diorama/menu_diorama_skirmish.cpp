@@ -7,6 +7,7 @@
 #include "economy/rewards/rewards_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/base/lists.h"
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
@@ -79,13 +80,30 @@ Ref<UnitPrefabContainer> MenuDiorama::SpawnAnimal(bool isPlayer) const {
 
 Ref<Unit> MenuDiorama::GetTargetForPlayer() const {
     if (!isActivated || !playerDefensePoint) return nullptr;
+    if (enemies.empty()) {
+        Log::Warning("[MenuDiorama] Attempting to get Target Player when enemies are null");
+        return nullptr;
+    }
     Ref<Unit> nearest;
     float reach = playerTargetDistance;
-    for (const Ref<Unit>& body : BodiesOf(enemies)) {
-        const float distance = Distance(body->Position(), GetDefencePointPosition());
-        if (distance >= reach) continue;
-        reach = distance;
-        nearest = body;
+    for (int i = 0; i < Count(enemies); ++i) {
+        const Ref<UnitPrefabContainer>& group = enemies[i];
+        if (!group) {
+            Log::Warning("[MenuDiorama] Enemies at index {} is null", i);
+            continue;
+        }
+        if (group->GetAnimals().empty()) Log::Warning("[MenuDiorama] Animal {} enemies are null", group->GetNode().name);
+        for (int j = 0; j < Count(group->GetAnimals()); ++j) {
+            const Ref<Unit>& body = group->GetAnimals()[j];
+            if (!body) {
+                Log::Warning("[MenuDiorama] Animal {} enemies[{}] is null", group->GetNode().name, j);
+                continue;
+            }
+            const float distance = Distance(body->Position(), GetDefencePointPosition());
+            if (distance >= reach) continue;
+            reach = distance;
+            nearest = body;
+        }
     }
     return nearest;
 }

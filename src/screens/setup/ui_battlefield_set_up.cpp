@@ -30,15 +30,23 @@ Ref<ChallengeInfo> ChallengeOf(const Level& level) {
     return MasterManager::ChallengesContainer().GetChallengeInfo(level.challengeLevel);
 }
 
-// Empty when a banner may be shown.
-std::string_view ReasonForNoBanner() {
-    if (AdManager::IgnoreAdStops()) return {};
-    if (!RemoteSettingsManager::GetBool("BannerAdsOn")) return "being turned off by remote settings";
-    if (RemoteSettingsManager::GetBool("BannerAdsDisableOnPurchase") && Global::HasPurchasedAnything()) return "purchase";
-    if (MasterManager::LevelManager().CurrentCampaignLevelIndex() < RemoteSettingsManager::GetInt("BannerAdsLevelUnlock")) {
-        return "campaign level being not high enough";
+// Each reason against a banner is logged; true when there is none.
+bool BannerIsAllowed() {
+    if (AdManager::IgnoreAdStops()) return true;
+    if (!RemoteSettingsManager::GetBool("BannerAdsOn")) {
+        Log::Info("Banner Ads not showing due to being turned off by remote settings");
+        return false;
     }
-    return {};
+    bool allowed = true;
+    if (RemoteSettingsManager::GetBool("BannerAdsDisableOnPurchase") && Global::HasPurchasedAnything()) {
+        Log::Info("Banner Ads not showing due to purchase");
+        allowed = false;
+    }
+    if (MasterManager::LevelManager().CurrentCampaignLevelIndex() < RemoteSettingsManager::GetInt("BannerAdsLevelUnlock")) {
+        Log::Info("Banner Ads not showing due to campaign level being not high enough");
+        allowed = false;
+    }
+    return allowed;
 }
 
 }  // namespace
@@ -115,9 +123,7 @@ void UI_BattlefieldSetUp::StartBattle() {
 }
 
 void UI_BattlefieldSetUp::RequestBanner() {
-    if (const std::string_view reason = ReasonForNoBanner(); !reason.empty()) {
-        return Log::Info("Banner Ads not showing due to {}", reason);
-    }
+    if (!BannerIsAllowed()) return;
     Log::Info("Attempting to show banner ads");
     AdManager::ToggleBanner(true);
 }

@@ -3,6 +3,7 @@
 #include "army/groups/unit_prefab_container.h"
 #include "economy/rewards/rewards_manager.h"
 #include "economy/store/store_info.h"
+#include "engine/audio/audio.h"
 #include "engine/input/screen.h"
 #include "screens/bars/ui_nav.h"
 #include "support/menu_test.h"
@@ -140,6 +141,30 @@ TEST_F(MenuTest, AnAdvertTriplesTheIdleCoinsEvenIfThePlayerThenBacksOut) {
     EXPECT_FALSE(IsOpen("IdleRewards"));
     EXPECT_EQ(Coins(), 3 * coins);
     EXPECT_EQ(Gems(), gems);
+}
+
+TEST_F(MenuTest, AFullIdleChestIsHeardWheneverTheMenuIsOnTop) {
+    const auto heard = [] { return Audio::IsPlaying("UI_ChestShimmer") && Audio::IsPlaying("UI_MMChestPulse"); };
+    OpenMenu(8);
+    StayAway(aDay);
+    Back();
+    phone->Wait(2);
+    EXPECT_TRUE(heard());
+
+    Tap("MainMenu/Settings");
+    phone->Wait(1);
+    EXPECT_FALSE(heard());
+    Back();
+    phone->Wait(1);
+    EXPECT_TRUE(heard());
+
+    Tap("MainMenu/Play");
+    Await("StageSelect");
+    EXPECT_FALSE(heard());
+    Back();
+    Await("MainMenu");
+    phone->Wait(1);
+    EXPECT_TRUE(heard());
 }
 
 TEST_F(MenuTest, TheDioramaShowsTheHighestRanksAgainAfterAVisitToTheBattlefield) {

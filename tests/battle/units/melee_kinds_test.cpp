@@ -1,8 +1,8 @@
 #include "army/groups/unit_mesh_container.h"
 #include "battle/units/animation_event_relay.h"
+#include "battle/units/kinds/unit_egyptian_assassin.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
-#include "battle/units/kinds/unit_egyptian_assassin.h"
 #include "engine/base/strings.h"
 #include "support/arena_test.h"
 #include "support/data_overlay.h"
@@ -177,7 +177,9 @@ TEST_F(MeleeKinds, AT_RexPutAwaySilencesOnlyItsOwnRoar) {
     Unit& first = Player(Trex, {-2, 0, 0});
     Unit& second = Player(Trex, {2, 0, 0});
     Start({&first, &second});
-    const auto roar = [](Unit& rex) { rex.MeshContainer()->animationEventRelay->RelayEvent(AnimationEventRelay::soundCueEvent); };
+    const auto roar = [](Unit& rex) {
+        rex.MeshContainer()->animationEventRelay->RelayEvent(AnimationEventRelay::soundCueEvent);
+    };
     roar(first);
     RunFor(0.1);
     roar(second);

@@ -108,7 +108,8 @@ Vec3 Unit_EgyptianAssassin::ChooseEmergingPoint() const {
     for (int pass = 1; pass <= mostEmergePasses; ++pass) {
         // Points are compared on the ground plan; one not chosen yet is where that one came up last time.
         const auto neighbour = std::ranges::find_if(DiggingAnimals(), [&](const auto& other) {
-            return other && other != this && Distance(point, Flat(other->targetPos)) < AnimalRadius() + other->AnimalRadius();
+            return other && other != this &&
+                   Distance(point, Flat(other->targetPos)) < AnimalRadius() + other->AnimalRadius();
         });
         if (neighbour == DiggingAnimals().end()) {
             if (pass == mostEmergePasses) break;

@@ -11,9 +11,8 @@ constexpr std::string_view roar = "SFX_TRex";
 }  // namespace
 
 void Unit_TRex::SubscribeAbility() {
-    MeshContainer()->animationEventRelay->SubcribeToEvent(AnimationEventRelay::soundCueEvent, this, [this] {
-        attackSfx = Audio::PlayVoice(roar);
-    });
+    MeshContainer()->animationEventRelay->SubcribeToEvent(AnimationEventRelay::soundCueEvent, this,
+                                                          [this] { attackSfx = Audio::PlayVoice(roar); });
 }
 
 void Unit_TRex::OnDisable() {

@@ -6,6 +6,9 @@
 void Audio::Play(std::string_view event) { World::Get<AudioSystem>().Play(event); }
 void Audio::Stop(std::string_view event, float fadeSeconds) { World::Get<AudioSystem>().Stop(event, fadeSeconds); }
 bool Audio::IsPlaying(std::string_view event) { return World::Get<AudioSystem>().IsPlaying(event); }
+int Audio::PlayVoice(std::string_view event) { return World::Get<AudioSystem>().Play(event); }
+void Audio::StopVoice(int voice, float fadeSeconds) { World::Get<AudioSystem>().StopVoice(voice, fadeSeconds); }
+bool Audio::IsVoicePlaying(int voice) { return World::Get<AudioSystem>().IsVoicePlaying(voice); }
 
 void Audio::PauseCategory(std::string_view category, float fadeSeconds) {
     World::Get<AudioSystem>().FadeCategory(category, false, fadeSeconds);

@@ -16,6 +16,10 @@ void Play(std::string_view event);
 // Stops every voice of the event.
 void Stop(std::string_view event, float fadeSeconds = 0.1f);
 bool IsPlaying(std::string_view event);
+// The same for one voice: PlayVoice names the voice that it started, or 0 when none was started.
+int PlayVoice(std::string_view event);
+void StopVoice(int voice, float fadeSeconds = 0.1f);
+bool IsVoicePlaying(int voice);
 
 void PauseCategory(std::string_view category, float fadeSeconds);
 void ResumeCategory(std::string_view category, float fadeSeconds);

@@ -30,16 +30,17 @@ AudioSystem::AudioSystem() {
     World::Current().Schedule(Phase::Effects, [this] { Step(); });
 }
 
-void AudioSystem::Play(std::string_view event) {
-    if (event.empty()) return;
+int AudioSystem::Play(std::string_view event) {
+    if (event.empty()) return 0;
     requested(event);
     const Sound* sound = bank.Find(event);
     if (!sound && unknownEvents.emplace(event).second) Log::Warning("There is no sound for the event '{}'", event);
-    if (!sound || !MakeRoomFor(*sound)) return;
+    if (!sound || !MakeRoomFor(*sound)) return 0;
 
     const float rate = std::exp2(variation.Range(-sound->pitchSpread, sound->pitchSpread) / 12.0f);
     voices.push_back({++lastVoiceId, sound, 0.0f, sound->seconds / rate});
     if (mixer) mixer->Start(lastVoiceId, bank.SamplesOf(*sound), rate, sound->loops, GainOf(voices.back()));
+    return lastVoiceId;
 }
 
 // Fades out the voices that a new one displaces. False when the new one is not wanted.
@@ -65,6 +66,16 @@ void AudioSystem::Stop(std::string_view event, float fadeSeconds) {
 
 bool AudioSystem::IsPlaying(std::string_view event) const {
     return std::ranges::any_of(voices, [event](const Voice& v) { return v.fade.on && v.sound->name == event; });
+}
+
+void AudioSystem::StopVoice(int id, float fadeSeconds) {
+    for (Voice& voice : voices) {
+        if (voice.id == id && voice.fade.on) voice.fade.To(false, fadeSeconds);
+    }
+}
+
+bool AudioSystem::IsVoicePlaying(int id) const {
+    return std::ranges::any_of(voices, [id](const Voice& v) { return v.fade.on && v.id == id; });
 }
 
 void AudioSystem::ResumeAllCategories() {

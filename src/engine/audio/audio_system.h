@@ -18,9 +18,11 @@ public:
     void Connect(std::shared_ptr<Mixer> output) { mixer = std::move(output); }
     const SoundBank& Bank() const { return bank; }
 
-    void Play(std::string_view event);
+    int Play(std::string_view event);  // The voice started, or 0.
     void Stop(std::string_view event, float fadeSeconds);
     bool IsPlaying(std::string_view event) const;
+    void StopVoice(int id, float fadeSeconds);
+    bool IsVoicePlaying(int id) const;
     void FadeCategory(std::string_view category, bool on, float seconds);
     void ResumeAllCategories();
     void FadeBus(AudioBus bus, bool on, float seconds) { buses.at(ToInt(bus)).To(on, seconds); }

@@ -1,5 +1,8 @@
 #include "army/groups/unit_mesh_container.h"
+#include "battle/units/animation_event_relay.h"
 #include "battle/units/kinds/unit_egyptian_assassin.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/base/strings.h"
 #include "support/arena_test.h"
 #include "support/data_overlay.h"
@@ -168,6 +171,42 @@ TEST_F(MeleeKinds, AChompBitesAndHeals) {
         EXPECT_NEAR(biter.Health(), 1 + base * special["percentHealed"].As<float>(), 0.01f);
     }
     EXPECT_EQ(Heard("SFX_TRex"), 1);
+}
+
+TEST_F(MeleeKinds, AT_RexPutAwaySilencesOnlyItsOwnRoar) {
+    Unit& first = Player(Trex, {-2, 0, 0});
+    Unit& second = Player(Trex, {2, 0, 0});
+    Start({&first, &second});
+    const auto roar = [](Unit& rex) {
+        rex.MeshContainer()->animationEventRelay->RelayEvent(AnimationEventRelay::soundCueEvent);
+    };
+    roar(first);
+    RunFor(0.1);
+    roar(second);
+    ASSERT_TRUE(Audio::IsPlaying("SFX_TRex"));
+    first.GetNode().SetActive(false);
+    EXPECT_TRUE(Audio::IsPlaying("SFX_TRex")) << "the second one's roar goes on";
+    second.GetNode().SetActive(false);
+    EXPECT_FALSE(Audio::IsPlaying("SFX_TRex"));
+}
+
+// A drop-in or a leap moves the model inside its body; put away, it stands back in place.
+TEST_F(MeleeKinds, PutAwayModelsStandBackInPlace) {
+    for (const Animals kind : {SabreToothTiger, RomanEmperor}) {
+        SCOPED_TRACE(EnumName(kind));
+        arena->Clear();
+        Unit& unit = Player(kind, {});
+        Dummy({0, 0, 8});
+        Start();
+        unit.DesignContainer().SetLocalPosition({0.5f, 1, 0});
+        Animator& animator = *unit.MeshContainer()->animalAnimator;
+        animator.SetBool("Charging", true);
+        unit.GetNode().SetActive(false);
+        EXPECT_EQ(unit.DesignContainer().LocalPosition(), Vec3());
+        if (kind == SabreToothTiger) {
+            EXPECT_FALSE(animator.GetBool("Charging"));
+        }
+    }
 }
 
 TEST_F(MeleeKinds, AThrashStrikesEveryoneAround) {

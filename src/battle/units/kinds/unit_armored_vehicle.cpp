@@ -21,9 +21,12 @@ void Unit_ArmoredVehicle::OnFrame() {
 
 Ref<Unit> Unit_ArmoredVehicle::FindTarget() {
     HideMarker();
-    isTargetingWeakestEnemy = CanUsePerk();
-    if (!isTargetingWeakestEnemy) return Animal_Ranged::FindTarget();
+    if (!CanUsePerk()) {
+        isTargetingWeakestEnemy = false;
+        return Animal_Ranged::FindTarget();
+    }
     if (Enemies().empty()) return nullptr;
+    isTargetingWeakestEnemy = true;
     return *std::ranges::min_element(Enemies(), {}, [](const auto& enemy) { return enemy->CurrentHP(); });
 }
 

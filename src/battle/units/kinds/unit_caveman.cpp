@@ -30,7 +30,7 @@ void Unit_Caveman::UseSpecial() {
     Unit::UseSpecial();
     SetCurrentState(AnimalStates::UsingSpecial);
     currentSpecialState = Stage::ChargeUp;
-    TryResetPath();
+    TryResetPath();  // It winds up on the spot.
     SetCharging(true);
     rushFx->SetActive(true);
     PlayPerkAudio();
@@ -48,7 +48,10 @@ void Unit_Caveman::StartRunning() {
     agent->drivesPosition = agent->drivesRotation = true;
     agent->speed = chargeRunSpeed;
     TogglePerkAudioLoop(true);
-    Aim();
+    CheckForTarget();
+    // Its way was dropped for the wind-up. The re-aim keeps its own time, left over from the last run.
+    UpdateTargetPosition();
+    TrySetDestination(targetPosition);
 }
 
 void Unit_Caveman::UpdateRunning() {

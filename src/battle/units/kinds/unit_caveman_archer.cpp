@@ -7,6 +7,12 @@ void Unit_CavemanArcher::OnCreate() {
     muzzleFlashFX = AddOwnEffect("effect", PfxPivots::Attack);
 }
 
+void Unit_CavemanArcher::Activate() {
+    Animal_Ranged::Activate();
+    muzzleTimer.Stop();
+    muzzleFlashFX->SetActive(false);
+}
+
 void Unit_CavemanArcher::StartAttack() {
     Animal_Ranged::StartAttack();
     Replay(*muzzleFlashFX);

@@ -8,6 +8,7 @@ public:
     using Animal_Ranged::Animal_Ranged;
 
     void Die() override;
+    void Activate() override;
     void UseSpecial() override;
 
 private:

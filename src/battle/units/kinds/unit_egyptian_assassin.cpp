@@ -105,11 +105,16 @@ Vec3 Unit_EgyptianAssassin::ChooseEmergingPoint() const {
     const Vec2 xBounds = battle.GetEnemyArmyXBounds(IsPlayer());
 
     std::vector<Ref<Unit_EgyptianAssassin>> met;
-    for (int pass = 0; pass < mostEmergePasses; ++pass) {
+    for (int pass = 1; pass <= mostEmergePasses; ++pass) {
+        // Points are compared on the ground plan; one not chosen yet is where that one came up last time.
         const auto neighbour = std::ranges::find_if(DiggingAnimals(), [&](const auto& other) {
-            return other != this && Distance(point, other->targetPos) < AnimalRadius() + other->AnimalRadius();
+            return other && other != this &&
+                   Distance(point, Flat(other->targetPos)) < AnimalRadius() + other->AnimalRadius();
         });
-        if (neighbour == DiggingAnimals().end()) return point;
+        if (neighbour == DiggingAnimals().end()) {
+            if (pass == mostEmergePasses) break;
+            return point;
+        }
 
         const float spacing = AnimalRadius() + (*neighbour)->AnimalRadius();
         if (Includes(met, *neighbour)) point.z += IsPlayer() ? spacing : -spacing;

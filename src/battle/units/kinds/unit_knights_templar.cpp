@@ -5,6 +5,8 @@ void Unit_KnightsTemplar::OnCreate() {
     doubleAttackFX = AddOwnEffect("effect", PfxPivots::Attack);
 }
 
+void Unit_KnightsTemplar::OnEnable() { doubleAttackFX->SetActive(false); }
+
 void Unit_KnightsTemplar::StartAttack() {
     if (CanUsePerk()) return UseSpecial();
     Unit::StartAttack();

@@ -11,6 +11,8 @@ public:
 
 private:
     void OnCreate() override;
+    // In place of the idle start: a shown templar goes on with its pose as it was.
+    void OnEnable() override;
     void StartAttack() override;
 
     Ref<Node> doubleAttackFX;

@@ -5,6 +5,11 @@ void Unit_PersianSpearmen::OnCreate() {
     stunFX = AddOwnEffect("effect", PfxPivots::Attack);
 }
 
+void Unit_PersianSpearmen::Activate() {
+    Unit::Activate();
+    stunFX->SetActive(false);
+}
+
 void Unit_PersianSpearmen::StartAttack() {
     if (RollForPerk(chanceToStun, Limit::Included)) return UseSpecial();
     Unit::StartAttack();

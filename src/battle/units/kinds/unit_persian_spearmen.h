@@ -8,6 +8,7 @@ class Unit_PersianSpearmen final : public Unit {
 public:
     using Unit::Unit;
 
+    void Activate() override;
     void UseSpecial() override;
 
 private:

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+void Unit_RomanEmperor::OnDisable() {
+    Animal_Ranged::OnDisable();
+    DesignContainer().SetLocalPosition({});
+}
+
 Ref<Unit> Unit_RomanEmperor::FindTarget() {
     if (IsMenuAnimal() || Rank() < rankPerkUnlockedAt) return Animal_Ranged::FindTarget();
     if (Enemies().empty()) return nullptr;

@@ -10,6 +10,7 @@ public:
     void UseSpecial() override;
 
 private:
+    void OnDisable() override;
     Ref<Unit> FindTarget() override;
     void Attack() override;
 };

@@ -8,10 +8,18 @@ void Unit_SabreTooth::OnCreate() {
     jumpFX = AddOwnEffect();
 }
 
-void Unit_SabreTooth::Damage(float amount, Ref<Unit> aggressor, UnitTypes damageType) {
+void Unit_SabreTooth::OnEnable() { jumpFX->SetActive(false); }
+
+void Unit_SabreTooth::OnDisable() {
+    Unit::OnDisable();
+    DesignContainer().SetLocalPosition({});
+    if (animalAnimator) SetCharging(false);
+}
+
+void Unit_SabreTooth::Damage(float amount, Ref<Unit> aggressor, UnitTypes) {
     if (Dead() || IsUsingSpecial()) return;
     if (RollForPerk(chanceToRetreat, Limit::Included)) return UseSpecial();
-    Unit::Damage(amount, aggressor, damageType);
+    Unit::Damage(amount, aggressor, UnitTypes::Meelee);
 }
 
 void Unit_SabreTooth::UseSpecial() {

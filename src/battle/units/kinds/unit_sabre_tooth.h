@@ -12,6 +12,9 @@ public:
 
 private:
     void OnCreate() override;
+    // In place of the idle start: a shown sabre-tooth goes on with its pose as it was.
+    void OnEnable() override;
+    void OnDisable() override;
     void UpdateSpecial() override;
 
     const float chanceToRetreat = kind.special["chanceToRetreat"].As<float>();

@@ -7,6 +7,7 @@ void Unit_SpaceJet::OnCreate() {
 
 void Unit_SpaceJet::Activate() {
     Animal_Ranged::Activate();
+    sirenPFX->SetActive(false);
     if (CanUsePerk()) StartUseSpecialRepeating(perkRepeatTime);
 }
 

@@ -5,6 +5,13 @@ void Unit_SpartanArcher::OnCreate() {
     doubleShotFX = AddOwnEffect("effect", PfxPivots::Attack);
 }
 
+void Unit_SpartanArcher::OnEnable() { doubleShotFX->SetActive(false); }
+
+void Unit_SpartanArcher::Activate() {
+    doubleShotFX->SetActive(false);
+    Animal_Ranged::Activate();
+}
+
 void Unit_SpartanArcher::StartAttack() {
     Animal_Ranged::StartAttack();
     if (CanUsePerk()) UseSpecial();

@@ -23,7 +23,7 @@ void Unit_SpartanArmy::UseSpecial() {
     if (IsBoss()) return;
     Unit::UseSpecial();
     PlayPerkAnimation(true);
-    chompRoutine.Stop();
+    // An older flight may still be under way; it ends on its own.
     chompRoutine = StartRoutine(ChompRoutine());
 }
 
@@ -34,9 +34,11 @@ Routine Unit_SpartanArmy::ChompRoutine() {
     const Vec3 start = targetAnimal->Position();
     healFX->SetPosition(start);
     healFX->SetActive(true);
-    for (float timer = 0.0f; timer < healMoveTime; timer += Time::Delta()) {
-        healFX->SetPosition(Lerp(start, healFX->Parent()->Position(), timer / healMoveTime));
+    for (float timer = 0.0f;;) {
         co_await NextFrame();
+        if (timer >= healMoveTime) break;
+        timer += Time::Delta();
+        healFX->SetPosition(Lerp(start, healFX->Parent()->Position(), Clamp01(timer / healMoveTime)));
     }
     healFX->SetActive(false);
 }

@@ -11,13 +11,13 @@ constexpr std::string_view roar = "SFX_TRex";
 }  // namespace
 
 void Unit_TRex::SubscribeAbility() {
-    MeshContainer()->animationEventRelay->SubcribeToEvent(AnimationEventRelay::soundCueEvent, this, [this] {
-        Audio::Play(roar);
-        hasRoared = true;
-    });
+    MeshContainer()->animationEventRelay->SubcribeToEvent(AnimationEventRelay::soundCueEvent, this,
+                                                          [this] { attackSfx = Audio::PlayVoice(roar); });
 }
 
 void Unit_TRex::OnDisable() {
     Unit_SpartanArmy::OnDisable();
-    if (std::exchange(hasRoared, false)) Audio::Stop(roar);
+    // Only its own: the other T-rexes roar on.
+    if (Audio::IsVoicePlaying(attackSfx)) Audio::StopVoice(attackSfx);
+    attackSfx = 0;
 }

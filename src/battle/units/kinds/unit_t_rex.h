@@ -11,5 +11,5 @@ private:
     void OnDisable() override;
     void SubscribeAbility() override;
 
-    bool hasRoared = false;
+    int attackSfx = 0;  // The roar that its model last gave the cue for.
 };

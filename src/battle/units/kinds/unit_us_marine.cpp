@@ -6,7 +6,9 @@
 void Unit_USMarine::Die() {
     if (Dead()) return;
     Animal_Ranged::Die();
-    if (CanUsePerk()) UseSpecial();
+    if (!CanUsePerk()) return;
+    UseSpecial();
+    PlayPerkAudio();
 }
 
 void Unit_USMarine::UseSpecial() {

@@ -13,10 +13,10 @@ void Unit_VikingRaiders::Activate() {
 }
 
 void Unit_VikingRaiders::Damage(float amount, Ref<Unit> aggressor, UnitTypes damageType) {
-    Unit::Damage(amount, aggressor, damageType);
+    Unit::Damage(amount, aggressor, UnitTypes::Meelee);
     if (Dead() || !CanUsePerk()) return;
     if (currentRage == 0.0f) {
-        stompCounterRoutine.Stop();
+        // One that is still ending drains the same rage beside it.
         stompCounterRoutine = StartRoutine(StompRoutine(rageAmountAttackAdds));
     } else if (damageType != UnitTypes::Ranged) {
         currentRage += rageAmountAttackAdds;

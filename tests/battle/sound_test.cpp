@@ -6,6 +6,7 @@
 #include "engine/base/assets.h"
 #include "playtest/arena.h"
 #include "support/game_test.h"
+#include "ui/panels/panel_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -120,6 +121,46 @@ TEST_F(ShippedSounds, ABossBattleOfTwoHundredIsNeitherSilentNorClipped) {
         EXPECT_THAT(peak, testing::AllOf(testing::Gt(4000), testing::Lt(32000))) << "in second " << second;
     }
     EXPECT_EQ(Logged("There is no sound"), 0);
+}
+
+// The pause holds the fight's sounds where they are, and the music plays on.
+TEST_F(ShippedSounds, ThePauseHoldsTheBattlesSounds) {
+    Boot();
+    const auto mixer = std::make_shared<Mixer>();
+    World::Get<AudioSystem>().Connect(mixer);
+    Arena arena;
+    const std::array cavemen{Animals::Caveman};
+    arena.Muster(true, cavemen, 5, 1);
+    arena.Muster(false, cavemen, 5, 1);
+    MasterManager::BattleManager().StartBattle();
+    const auto peakOver = [&](double seconds) {
+        std::vector<std::int16_t> frame(2 * audioSampleRate / 60);
+        int peak = 0;
+        for (int i = 0; i < seconds * 60; ++i) {
+            Frame();
+            mixer->Render(frame);
+            for (const int value : frame) peak = std::max(peak, std::abs(value));
+        }
+        return peak;
+    };
+    Audio::SetBusOn(AudioBus::Music, false, 0.0f);
+    Audio::Stop(MasterManager::AreaManager().CurrentEnvironmentArea()->ambienceName, 0.0f);
+    peakOver(0.5);
+    Audio::Play("Perk_CavemanLoop");
+    EXPECT_GT(peakOver(0.5), 1000);
+
+    PanelManager::EnablePanel(PanelID::Pause, true);
+    peakOver(0.2);
+    ASSERT_TRUE(MasterManager::Paused());
+    EXPECT_EQ(peakOver(1), 0);
+    Audio::SetBusOn(AudioBus::Music, true, 0.0f);
+    Audio::Play("MUSIC_Battle");
+    EXPECT_GT(peakOver(1), 1000);
+    Audio::SetBusOn(AudioBus::Music, false, 0.0f);
+
+    PanelManager::DisablePanel(PanelID::Pause, true);
+    EXPECT_GT(peakOver(0.5), 1000);
+    EXPECT_TRUE(Audio::IsPlaying("Perk_CavemanLoop"));
 }
 
 }  // namespace

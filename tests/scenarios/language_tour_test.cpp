@@ -9,6 +9,7 @@
 #include "playtest/monkey.h"
 #include "support/menu_test.h"
 #include "ui/localisation/loc_languages.h"
+#include "ui/localisation/loc_manager.h"
 
 namespace {
 
@@ -28,12 +29,13 @@ protected:
 
     // A new player in this language.
     void Begin(LocLanguages chosen) {
-        language = chosen;
         std::ofstream(home / "preferences.json") << Json{{"SavedValues", Json{{"CurrentLanguage", ToInt(chosen)}}.dump()}};
         SwitchOn();
     }
 
     void Read() {
+        // The monkey may have changed it in the settings.
+        const LocLanguages language = LocManager::Instance()->CurrentLanguage();
         const auto popup = ScreenView::Popup();
         const std::string screen =
             fmt::format("{}{}", fmt::join(ScreenView::Panels(), "+"), popup ? " popup:" + EnumName(*popup) : "");
@@ -132,7 +134,6 @@ protected:
         }
     }
 
-    LocLanguages language = LocLanguages::English;
     std::set<std::string> findings;
     std::set<std::string> screens;
     int textsRead = 0;

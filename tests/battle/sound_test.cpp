@@ -41,7 +41,8 @@ struct EventNames {
 
     // The values of "sound" and "ambience", and of everything in "sounds".
     void ReadData(const nlohmann::json& value, bool soundsOnly = false) {
-        if (value.is_string() && soundsOnly && !value.get<std::string>().empty()) names.insert(value.get<std::string>());
+        if (value.is_string() && soundsOnly && !value.get<std::string>().empty())
+            names.insert(value.get<std::string>());
         if (value.is_array()) {
             for (const auto& item : value) ReadData(item);
         }

@@ -29,7 +29,8 @@ protected:
 
     // A new player in this language.
     void Begin(LocLanguages chosen) {
-        std::ofstream(home / "preferences.json") << Json{{"SavedValues", Json{{"CurrentLanguage", ToInt(chosen)}}.dump()}};
+        const Json save{{"CurrentLanguage", ToInt(chosen)}};
+        std::ofstream(home / "preferences.json") << Json{{"SavedValues", save.dump()}};
         SwitchOn();
     }
 

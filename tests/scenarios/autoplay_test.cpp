@@ -6,6 +6,7 @@
 #include "army/levels/level_manager.h"
 #include "core/master_manager.h"
 #include "core/save/extended_player_prefs.h"
+#include "engine/base/assets.h"
 #include "playtest/auto_player.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
@@ -50,6 +51,7 @@ TEST_F(Autoplay, ANewPlayerIsTaughtEverythingAndMissesNoText) {
     ExpectAllLessonsLearnt();
     EXPECT_THAT(texts, testing::Contains("Level 10"));
     EXPECT_THAT(texts, testing::Each(testing::Not(testing::ContainsRegex("MISSING!|\\[[0-9]\\]"))));
+    EXPECT_THAT(ReadFile(home / "game.log").value_or(""), testing::Not(testing::HasSubstr("There is no sound")));
     for (int battle = 0; battle < 5; ++battle) EXPECT_TRUE(player.Battles().at(battle).won) << "battle " << battle;
 }
 

@@ -77,6 +77,8 @@ TEST_F(Localisation, TheShippedTableKeepsItsPositionsAndPlaceholders) {
                     << EnumName(id) << " in " << EnumName(language);
             }
         }
+        // No screen is laid out for Arabic, so its column only keeps the English.
+        EXPECT_EQ(texts.Get(id, Arabic), texts.Get(id, English)) << EnumName(id);
     }
 }
 

@@ -30,7 +30,10 @@ void Look(Json& answer) {
 
     for (const PanelID panel : ScreenView::Panels()) answer["panels"].push_back(EnumName(panel));
     for (const auto& control : ScreenView::Controls()) answer["controls"].push_back(At({{"name", control.name}}, control.point));
-    for (const auto& text : ScreenView::Texts()) answer["texts"].push_back({{"text", text.text}, {"overflows", text.overflows}});
+    for (const auto& text : ScreenView::Texts()) {
+        answer["texts"].push_back(
+            {{"text", text.text}, {"overflows", text.overflows}, {"lacksGlyphs", text.lacksGlyphs}});
+    }
     for (const auto& group : ScreenView::Groups()) {
         answer["groups"].push_back(At({{"player", group.player}, {"kind", EnumName(group.kind)}, {"rank", group.rank}}, group.point));
     }

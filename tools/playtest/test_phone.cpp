@@ -7,6 +7,8 @@
 
 #include "app/scenes/game_scenes.h"
 #include "core/master_manager.h"
+#include "engine/audio/audio_system.h"
+#include "engine/base/assets.h"
 #include "engine/input/screen.h"
 #include "engine/render/renderer.h"
 #include "platform/home.h"
@@ -22,8 +24,13 @@ constexpr double usualStartUpSeconds = 8.0;
 
 }  // namespace
 
-TestPhone::TestPhone(const Options& options) : clock(options.now), world(clock, options.seed) {
+TestPhone::TestPhone(const Options& options)
+    : clock(options.now), world(clock, options.seed), recordingFile(options.recording) {
     Home::Open(options.home);
+    if (!recordingFile.empty()) {
+        recorder = std::make_shared<Mixer>();
+        World::Get<AudioSystem>().Connect(recorder);
+    }
     Screen::Resize(options.size);
     Input::Instance();
     StartGame();
@@ -31,7 +38,10 @@ TestPhone::TestPhone(const Options& options) : clock(options.now), world(clock, 
 }
 
 void TestPhone::Quit() {
-    if (!std::exchange(closed, true)) world.Shutdown();
+    if (std::exchange(closed, true)) return;
+    world.Shutdown();
+    if (recorder && !WriteFile(recordingFile, Samples{.channels = 2, .values = std::move(recorded)}.ToWav()))
+        throw PlaytestError("could not write the recording " + recordingFile.string());
 }
 
 void TestPhone::Frame() {
@@ -44,6 +54,11 @@ void TestPhone::Frame() {
         std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds / 4));
     }
     world.Step();
+    if (recorder) {
+        const std::size_t start = recorded.size();
+        recorded.resize(start + 2 * audioSampleRate / 60);
+        recorder->Render(std::span(recorded).subspan(start));
+    }
     if (world.QuitRequested()) Quit();
 }
 

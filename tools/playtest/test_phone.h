@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -13,6 +15,8 @@ struct PlaytestError : std::runtime_error {
 
 // The whole game on a phone that exists only in memory: no window, and a clock of its own that gives sixty frames to
 // the second. It can do what a player can and nothing else. Points are pixels from the picture's top left.
+class Mixer;
+
 class TestPhone {
 public:
     struct Options {
@@ -20,6 +24,8 @@ public:
         std::uint64_t seed = 1;
         Vec2i size{540, 960};
         DateTime now{2030, 1, 1, 10};
+        // If given, all that the game sounds goes into this WAV file, which is written when it quits.
+        std::filesystem::path recording;
     };
 
     // Starts the game. Dropping the phone without Quit is a power cut.
@@ -56,6 +62,9 @@ private:
 
     SimulatedClock clock;
     World world;
+    std::filesystem::path recordingFile;
+    std::shared_ptr<Mixer> recorder;
+    std::vector<std::int16_t> recorded;
     Vec2 finger;
     bool closed = false;
 };

@@ -75,6 +75,8 @@ public:
         }
     }
 
+    int MissingGlyphs() const { return pango_layout_get_unknown_glyphs_count(layout); }
+
 private:
     int Lines() const { return pango_layout_get_line_count(layout); }
 
@@ -128,6 +130,11 @@ private:
 Vec2 Typesetter::Measure(std::string_view text, const TextStyle& style, float width) {
     if (text.empty() || style.size <= 0.0f) return {0.0f, style.size * style.lineHeight};
     return Paragraph(text, style).Set(style.size, width);
+}
+
+int Typesetter::MissingGlyphs(std::string_view text, const TextStyle& style) {
+    if (text.empty()) return 0;
+    return Paragraph(text, style).MissingGlyphs();
 }
 
 Typesetter::Fit Typesetter::FitInto(std::string_view text, const TextStyle& style, Vec2 box) {

@@ -22,6 +22,8 @@ struct Fit {
 Vec2 Measure(std::string_view text, const TextStyle& style, float width = unlimited);
 // Shrinks the text, as far as its style allows, until it lies inside the box.
 Fit FitInto(std::string_view text, const TextStyle& style, Vec2 box);
+// How many of its letters no font has, which would show as empty boxes.
+int MissingGlyphs(std::string_view text, const TextStyle& style);
 
 // Pixels around the fitted text in its picture, for the outline, the shadow and tall accents.
 int Margin(const TextStyle& style, const Fit& fit, float pixelsPerUnit);

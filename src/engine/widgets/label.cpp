@@ -49,6 +49,8 @@ const Typesetter::Fit& Label::FitInto(Vec2 box) const {
 
 bool Label::Overflows() const { return FitInto(GetWidget().Size()).overflows; }
 
+bool Label::LacksGlyphs() const { return Typesetter::MissingGlyphs(text, style) > 0; }
+
 float Label::ContentWidth() const { return Typesetter::Measure(text, style).x; }
 
 float Label::ContentHeight(float width) const {

@@ -24,6 +24,7 @@ public:
 
     // Whether the text leaves its rectangle even at the smallest size that it may shrink to.
     bool Overflows() const;
+    bool LacksGlyphs() const;  // Some letter would show as an empty box.
 
     float ContentWidth() const override;
     float ContentHeight(float width) const override;

@@ -112,7 +112,7 @@ std::vector<WidgetList::Text> WidgetList::Texts() const {
         if (!label || !label->IsEnabled() || label->Text().empty() || entry.color.a < faintestVisible) continue;
         const bool squeezedToNothing = entry.rect.IsEmpty() && entry.clip.Contains(entry.toScreen.origin);
         if (squeezedToNothing || !entry.VisibleArea().IsEmpty())
-            texts.push_back({label->PlainText(), label->Overflows()});
+            texts.push_back({label->PlainText(), label->Overflows(), label->LacksGlyphs()});
     }
     return texts;
 }

@@ -33,6 +33,7 @@ public:
     struct Text {
         std::string text;
         bool overflows = false;
+        bool lacksGlyphs = false;
     };
 
     WidgetList();

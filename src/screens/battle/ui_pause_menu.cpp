@@ -5,9 +5,16 @@
 #include "core/global.h"
 #include "core/master_manager.h"
 #include "engine/scene/time.h"
+#include "screens/presentation/sound_triggers.h"
 #include "ui/flyouts/flyout_manager.h"
 #include "ui/panels/android_back_button.h"
 #include "ui/panels/panel_manager.h"
+
+namespace {
+
+constexpr std::string_view battleSounds = "Battle";
+
+}  // namespace
 
 void UI_PauseMenu::OnFirstFrame() {
     PanelManager::SubscribePreEnable(PanelID::Pause, this, [this] { WhenEnabled(); });
@@ -17,12 +24,15 @@ void UI_PauseMenu::OnFirstFrame() {
 
 void UI_PauseMenu::WhenEnabled() const {
     MasterManager::SetPaused(true);
+    // The fight holds its breath; the music and the era's air go on.
+    AudioPause::PauseCategory(battleSounds);
     Time::SetScale(0.0f);
     if (const Ref<FlyoutManager> flyouts = FlyoutManager::Instance()) flyouts->DisableAllFlyouts();
     giveUpButton->SetActive(MasterManager::LevelManager().CurrentCampaignLevelIndex() >= Global::PostFTUELevelId);
 }
 
 void UI_PauseMenu::WhenDisabled() {
+    AudioUnpause::UnpauseCategory(battleSounds);
     Time::SetScale(1.0f);
     MasterManager::SetPaused(false);
 }

@@ -142,7 +142,7 @@ Element PlayButton(Menu& menu) {
     };
     const Element words =
         Column({Title(LocIDs::Battle).Font(80).Upper(), Text(LocIDs::Level_And_Number).Bind(menu.levelText)});
-    return ButtonWith("Play", {Element(words).Gap(-6).Grow()}, gold, play)
+    return ButtonWith("Play", {Element(words).Gap(6).Grow()}, gold, play)
         .Size(468, 236)
         .Bottom(actionRowBottom)
         .Enters(Entry::FromBottom);

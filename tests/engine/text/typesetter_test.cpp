@@ -20,7 +20,10 @@ TEST(Typesetter, WrapsAndPaintsEveryScript) {
         EXPECT_EQ(fit.fontSize, style.size) << text << " shrank in the room that it asked for";
         const Bitmap bitmap = Typesetter::Paint(text, style, fit, 1);
         EXPECT_GT(std::ranges::count(bitmap.pixels, 0xFFFFFFFF), 500) << text;
+        EXPECT_EQ(Typesetter::MissingGlyphs(text, style), 0) << text;
     }
+    // Characters for private use, which none of our fonts draws.
+    EXPECT_EQ(Typesetter::MissingGlyphs("ok \U000F0000\U0010FFFD", style), 2);
 }
 
 TEST(Typesetter, ShrinksAsFarAsAllowedAndThenOverflows) {

@@ -72,9 +72,9 @@ void BuildMissionTile(Node& node) {
                              })
                           .Gap(8.0f)
                           .Grow(),
-                      kit::Button("Go", LocIDs::Go, sky, claim).Width(230.0f).Bind(tile.goButton),
+                      kit::Button("Go", LocIDs::Go, sky, claim).Width(260.0f).Bind(tile.goButton),
                       kit::Button("Claim", LocIDs::Claim, green, claim)
-                          .Width(230.0f)
+                          .Width(260.0f)
                           .Animate(pulse)
                           .Bind(tile.claimButton),
                   }),

@@ -145,7 +145,7 @@ Element FreeCoins(UI_StoreScreen& screen) {
                          .Gap(0)
                          .Grow(),
                      AdvertButton("FreeCoins", LocIDs::Free, sky, [&screen] { screen.WatchAd(); })
-                         .Width(330)
+                         .Width(360)
                          .With<RewardedAdHandler>(
                              [](RewardedAdHandler& handler) { handler.button = handler.GetNode().Get<::Button>(); })
                          .Bind(screen.adsWatchButton),

@@ -25,7 +25,9 @@ RenderTarget::RenderTarget(Vec2i size, Kind kind) : size(size) {
     } else {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors.emplace(size).Id(), 0);
     }
-    if (kind == Kind::Deep || kind == Kind::Multisampled) depthBuffer = AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples);
+    if (kind == Kind::Deep || kind == Kind::Multisampled) {
+        depthBuffer = AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw GraphicsError("The graphics driver cannot draw a picture of this size.");
     }

@@ -11,8 +11,8 @@ namespace gl {
 class RenderTarget {
 public:
     enum class Kind {
-        Flat,         // Colour alone.
-        Deep,         // With depth and stencil.
+        Flat,          // Colour alone.
+        Deep,          // With depth and stencil.
         Multisampled,  // Deep, with smooth edges. It has to be copied to another target before it can be read.
         Depths         // Depth and stencil alone, in a surface that shaders can sample.
     };

@@ -118,6 +118,25 @@ TEST_F(Purchases, AOneOffWhoseGoodsAreMissingStaysOwed) {
     EXPECT_THAT(results, ElementsAre(Result::Failure, Result::AlreadyOwned));
 }
 
+TEST_F(Purchases, AOneOffsGoodsAndItsDeliveredFlagReachTheDiskInOneWrite) {
+    Start();
+    const auto unitsIn = [](const Json& file) {
+        const Json save = Json::parse(file.at("SavedValues").get<std::string>());
+        return Count(Split(save.value("ArmyInventory", ""), '_'));
+    };
+    const Json before = Json::parse(ReadFile(home / "preferences.json").value());
+    ASSERT_EQ(StoreManager::Instance().AwardProduct(PurchaseTypes::FppBundleSpartan), StoreManager::Award::Granted);
+
+    // The backup is the file as the last write found it: a power cut during the award leaves that one or the new one.
+    const Json after = Json::parse(ReadFile(home / "preferences.json").value());
+    const Json backup = Json::parse(ReadFile(home / "preferences.json.bak").value());
+    const std::string flag = "qel_bundle_01_spartan_bought";
+    EXPECT_EQ(after.value(flag, 0), 1);
+    EXPECT_GT(unitsIn(after), unitsIn(before));
+    EXPECT_EQ(backup.value(flag, 0), 0);
+    EXPECT_EQ(unitsIn(backup), unitsIn(before));
+}
+
 TEST_F(Purchases, AnIPhoneRestoresItsOneOffsOnce) {
     Start({{"Gems", 0}}, {{"device", {{"platform", "IPhone"}}}});
     Buy(PurchaseTypes::FPPStarterPack);

@@ -84,8 +84,10 @@ void DeleteAll() {
 void Save() {
     Values().SetInt(TimeLastSavedKey, Time::UtcNow().UnixSeconds());
     Preferences::Instance().SetText(SavedValueKey, SerialisePlayerPrefs());
+    // The values kept beside the saved game go in the same write, so that a power cut keeps both or neither: a product
+    // bought once has its delivered flag there, and its goods in the saved game.
+    PlayerPrefsValueHandler::StageAllDirtyPlayerPrefs();
     Preferences::Instance().Save();
-    PlayerPrefsValueHandler::SaveAllDirtyPlayerPrefs();
 }
 
 void Load() {

@@ -56,12 +56,14 @@ SaveResult Handler::SaveInternal() {
 std::string Handler::GetPrefValueAsString() const { return TextOf(GetPrefValue()); }
 std::string Handler::GetCurrentValueAsString() const { return TextOf(GetCurrentValue()); }
 
-bool Handler::SaveAllDirtyPlayerPrefs() {
+bool Handler::SaveAllDirtyPlayerPrefs() { return StageAllDirtyPlayerPrefs() && Preferences::Instance().Save(); }
+
+bool Handler::StageAllDirtyPlayerPrefs() {
     bool changed = false;
     for (const auto& handler : std::exchange(World::Get<Registry>().dirty, {})) {
         if (handler && handler->SaveInternal() == SaveResult::Saved) changed = true;
     }
-    return changed && Preferences::Instance().Save();
+    return changed;
 }
 
 std::vector<PrefDetails> Handler::GetSavedPlayerPrefs() { return Describe(&Handler::GetPrefValue); }

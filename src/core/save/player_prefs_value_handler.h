@@ -44,6 +44,8 @@ public:
     std::string GetCurrentValueAsString() const;
 
     static bool SaveAllDirtyPlayerPrefs();
+    // The same without writing the device's store to the disk: answers whether anything changed in it.
+    static bool StageAllDirtyPlayerPrefs();
     static std::vector<PrefDetails> GetSavedPlayerPrefs();
     static std::vector<PrefDetails> GetCurrentPlayerPrefsValues();
     static bool HasKey(std::string_view key);

@@ -42,7 +42,7 @@ struct StoreRegistration {
 StoreManager& StoreManager::Instance() {
     Ref<StoreManager>& instance = World::Get<StoreRegistration>().instance;
     if (!instance) {
-        Node& node = World::Current().Root().AddChild("Store Manager");
+        Node& node = World::Current().Root().AddChild("Editor Store Manager");
         node.KeepAcrossScenes();
         instance = node.Add<StoreManager>();
         instance->purchaser = node.Add<::Purchaser>();

@@ -8,6 +8,15 @@
 void Camera::OnEnable() { DrawnList<Camera>::Add(this); }
 void Camera::OnDisable() { DrawnList<Camera>::Remove(this); }
 
+std::shared_ptr<const DepthTexture> Camera::GetDepthTexture() const {
+    if (depthTextureMode == DepthTextureMode::None) {
+        depthTexture.reset();
+    } else if (!depthTexture || depthTexture->Size() != PixelSize()) {
+        depthTexture = std::make_shared<DepthTexture>(PixelSize());
+    }
+    return depthTexture;
+}
+
 Vec2i Camera::PixelSize() const { return target ? target->Size() : Screen::Size(); }
 float Camera::Aspect() const { return Vec2(PixelSize()).x / Vec2(PixelSize()).y; }
 Vec2 Camera::HalfViewAtOneUnit() const { return Vec2(Aspect(), 1.0f) * std::tan(fieldOfView * 0.5f * degreesToRadians); }

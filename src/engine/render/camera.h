@@ -15,6 +15,9 @@ struct ColorGrade {
     bool operator==(const ColorGrade&) const = default;
 };
 
+// What a camera keeps of its drawing besides the picture.
+enum class DepthTextureMode { None, Depth };
+
 // Looks along its node's forward axis and draws the layers it sees, to the screen or to a texture. If it sees an
 // environment, that brings the light and the sky. Its conversions work whether or not anything is ever drawn.
 class Camera final : public Component {
@@ -34,6 +37,10 @@ public:
     // These two apply to the screen, beneath the widgets.
     float blur = 0.0f;  // From 0 to 1.
     ColorGrade grade;
+
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
+    // While the mode asks for depths: those of the camera's last drawing, at its pixel size. Empty otherwise.
+    std::shared_ptr<const DepthTexture> GetDepthTexture() const;
 
     bool Sees(int layer) const { return (layerMask >> layer & 1U) != 0; }
     Vec2i PixelSize() const;
@@ -55,4 +62,6 @@ private:
     void OnDisable() override;
 
     Vec2 HalfViewAtOneUnit() const;
+
+    mutable std::shared_ptr<DepthTexture> depthTexture;
 };

@@ -42,4 +42,11 @@ private:
     Drawer drawer;
 };
 
+// The depths that a camera's drawing left, from 0 at its near plane to 1 at its far one, kept by the graphics card
+// each time the camera draws. It starts out at 1 all over. The depths come as red when a shader samples it.
+class DepthTexture final : public Texture {
+public:
+    explicit DepthTexture(Vec2i size) : Texture(size, {}) {}
+};
+
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -29,6 +29,10 @@ void ShareScreenButton::WriteAndShare() const {
     const std::filesystem::path file = Home::File("screenshot.png");
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
+    if (!ShareScreenSet::Inst()) {
+        Log::Error("[ShareScreenButton] There is no camera to take the picture with");
+        return;
+    }
     if (!ShareScreenSet::Inst()->TakeScreenShot().SavePng(file)) {
         Log::Error("[ShareScreenButton] Could not write {}", file.string());
         return;

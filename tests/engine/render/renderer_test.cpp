@@ -129,6 +129,29 @@ TEST_F(Drawing, BlurSpreadsAndGradeRecolours) {
     EXPECT_EQ(grey.r, grey.g);
 }
 
+TEST_F(Drawing, ACameraThatAsksForDepthsKeepsThoseOfItsLastDrawing) {
+    Camera& camera = AddCamera();
+    camera.nearClip = 5;
+    camera.farClip = 20;
+    Add("ball #00FF00 0 1 glow");
+    EXPECT_EQ(camera.GetDepthTexture(), nullptr);
+
+    camera.depthTextureMode = DepthTextureMode::Depth;
+    const std::shared_ptr<const DepthTexture> depths = camera.GetDepthTexture();
+    ASSERT_NE(depths, nullptr);
+    EXPECT_EQ(depths->Size(), camera.PixelSize());
+    // Shown over the screen, a depth reads as red: the front of the ball, 10.8 from the camera, lies at 0.72.
+    ShowOverScreen(depths);
+    const Vec2i ball(camera.WorldToScreen({}));
+    const Picture picture = Capture();
+    EXPECT_NEAR(picture.At(ball.x, Screen::Height() - 1 - ball.y).r, 0.72f, 0.02f);
+    EXPECT_EQ(picture.At(2, 2).r, 1.0f);
+    EXPECT_EQ(camera.GetDepthTexture(), depths);
+
+    camera.depthTextureMode = DepthTextureMode::None;
+    EXPECT_EQ(camera.GetDepthTexture(), nullptr);
+}
+
 TEST_F(Drawing, TheSameSeedGivesThePictureAgainHoweverOftenItWasDrawn) {
     const auto play = [&](std::uint64_t seed, bool drawOnTheWay) {
         NewWorld(seed);

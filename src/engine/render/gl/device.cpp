@@ -70,6 +70,7 @@ void Device::Bind(const Texture& texture, int unit) {
 }
 
 RenderTarget& Device::TargetOf(const RenderTexture& texture) { return ResidentOf(texture).drawn.value(); }
+RenderTarget& Device::TargetOf(const DepthTexture& texture) { return ResidentOf(texture).drawn.value(); }
 
 Device::Resident& Device::ResidentOf(const Texture& texture) {
     Resident& resident = textures[&texture];
@@ -89,6 +90,13 @@ void Device::Fill(Resident& resident, const Texture& texture) {
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         if (drawn->drawer) drawn->drawer(*this, *resident.drawn);
+        return;
+    }
+    if (dynamic_cast<const DepthTexture*>(&texture)) {
+        const SavedState saved;
+        resident.drawn.emplace(texture.Size(), RenderTarget::Kind::Depths).Use();
+        glClearDepthf(1.0f);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         return;
     }
     Picture picture = texture.painter();

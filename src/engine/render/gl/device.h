@@ -32,6 +32,7 @@ public:
     // Paints or draws the texture first if it is new, leaving all other state as it was.
     void Bind(const Texture& texture, int unit = 0);
     RenderTarget& TargetOf(const RenderTexture& texture);
+    RenderTarget& TargetOf(const DepthTexture& texture);
 
     void Draw(const Geometry& geometry, int firstIndex, int indexCount, int instances = 1);
     // One triangle over the whole viewport, for a program whose vertex shader is `wholeViewport`.

@@ -14,12 +14,20 @@ RenderTarget::RenderTarget(Vec2i size, Kind kind) : size(size) {
     glGenFramebuffers(1, &id);
     glBindFramebuffer(GL_FRAMEBUFFER, id);
     const int samples = kind == Kind::Multisampled ? smoothSamples : 0;
-    if (samples > 0) {
+    if (kind == Kind::Depths) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D,
+                               colors.emplace(size, GL_DEPTH24_STENCIL8).Id(), 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+    } else if (samples > 0) {
         colorBuffer = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
     } else {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors.emplace(size).Id(), 0);
     }
-    if (kind != Kind::Flat) depthBuffer = AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples);
+    if (kind == Kind::Deep || kind == Kind::Multisampled) {
+        depthBuffer = AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw GraphicsError("The graphics driver cannot draw a picture of this size.");
     }
@@ -50,6 +58,13 @@ void RenderTarget::CopyTo(const RenderTarget& other) const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.id);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, other.size.x, other.size.y, GL_COLOR_BUFFER_BIT,
                       size == other.size ? GL_NEAREST : GL_LINEAR);
+}
+
+void RenderTarget::CopyDepthsTo(const RenderTarget& other) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.id);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    Use();
 }
 
 Picture RenderTarget::Read() const {

@@ -11,9 +11,10 @@ namespace gl {
 class RenderTarget {
 public:
     enum class Kind {
-        Flat,         // Colour alone.
-        Deep,         // With depth and stencil.
-        Multisampled  // Deep, with smooth edges. It has to be copied to another target before it can be read.
+        Flat,          // Colour alone.
+        Deep,          // With depth and stencil.
+        Multisampled,  // Deep, with smooth edges. It has to be copied to another target before it can be read.
+        Depths         // Depth and stencil alone, in a surface that shaders can sample.
     };
 
     explicit RenderTarget(Vec2i size, Kind kind = Kind::Flat);
@@ -23,9 +24,10 @@ public:
 
     void Use() const;  // Drawing goes here from now on, over the whole target.
     void CopyTo(const RenderTarget& other) const;
+    void CopyDepthsTo(const RenderTarget& other) const;  // Of the same size, and leaves this one in use.
     Picture Read() const;
 
-    const Surface& Colors() const { return colors.value(); }
+    const Surface& Colors() const { return colors.value(); }  // The depths, for a target of depths.
     Vec2i Size() const { return size; }
     GLuint Id() const { return id; }
 

@@ -6,7 +6,7 @@ Surface::Surface(Vec2i size, GLenum format) : size(size), format(format) {
     glGenTextures(1, &id);
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
-    const GLint filter = format == GL_RGBA32F ? GL_NEAREST : GL_LINEAR;
+    const GLint filter = format == GL_RGBA8 ? GL_LINEAR : GL_NEAREST;  // Depths cannot be filtered.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -6,7 +6,8 @@
 
 namespace gl {
 
-// A 2D texture on the graphics card, clamped at its edges. Its format is GL_RGBA8 (filtered) or GL_RGBA32F (not).
+// A 2D texture on the graphics card, clamped at its edges. Its format is GL_RGBA8 (filtered), GL_RGBA32F or
+// GL_DEPTH24_STENCIL8 (not).
 class Surface {
 public:
     explicit Surface(Vec2i size, GLenum format = GL_RGBA8);

@@ -23,7 +23,10 @@ void ScenePass::Draw(gl::Device& device, std::span<const SceneView> views, Color
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // Space is left-handed.
-    for (const SceneView& view : views) DrawView(device, view);
+    for (const SceneView& view : views) {
+        DrawView(device, view);
+        if (view.depths && view.depths->Size() == surface.Size()) surface.CopyDepthsTo(device.TargetOf(*view.depths));
+    }
     glDisable(GL_DEPTH_TEST);
     surface.CopyTo(target);
 }

@@ -92,7 +92,8 @@ SceneView SceneView::Of(const Camera& camera) {
                    .projection = camera.ProjectionMatrix(),
                    .viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix(),
                    .backgroundBottom = camera.background,
-                   .backgroundTop = camera.backgroundTop.value_or(camera.background)};
+                   .backgroundTop = camera.backgroundTop.value_or(camera.background),
+                   .depths = camera.GetDepthTexture()};
     // The studio's sun stands behind the viewer's shoulder, whichever way the camera looks.
     view.lighting.sunAngles.y += YawOf(view.rotation * Axis::forward);
     AddModels(view, camera);

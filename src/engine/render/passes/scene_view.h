@@ -6,6 +6,7 @@
 #include "engine/render/model/model.h"
 #include "engine/render/posed_part.h"
 #include "engine/render/sprite_batch.h"
+#include "engine/render/texture.h"
 
 class Camera;
 
@@ -36,6 +37,8 @@ struct SceneView {
     bool hasSky = false;
     Color backgroundBottom = Colors::clear;
     Color backgroundTop = Colors::clear;
+
+    std::shared_ptr<const DepthTexture> depths;  // Where the depths go after drawing, if anywhere.
 
     std::vector<Batch> batches;
     SpriteBatch sprites;

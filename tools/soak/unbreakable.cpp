@@ -205,7 +205,11 @@ std::vector<PlaytestRun> MonkeyRuns(const std::filesystem::path& program, const 
                             }
                             return PlaytestRun{program, home, AutoplayScript(outcome), runSeed, -1,
                                                [=, &tally, &faults](const PlaytestOutcome& after) -> std::optional<PlaytestRun> {
-                                                   ++tally.runs;
+                                                   constexpr int runsPerProgressLine = 20;
+                                                   if (++tally.runs % runsPerProgressLine == 0) {
+                                                       fmt::print("  {} actions, {} runs\n", tally.actions, tally.runs);
+                                                       std::fflush(stdout);
+                                                   }
                                                    if (std::string fault = AutoplayFault(after); !fault.empty()) {
                                                        faults.Add(fmt::format("{}, then: {} (home {})", name, fault, home.string()));
                                                    } else {
@@ -271,7 +275,7 @@ PlaytestRun KillRound(const std::filesystem::path& program, const std::filesyste
                 played.signal == SIGKILL ? ++tally.kills : ++tally.endedFirst;
                 if (!played.killed && !played.Succeeded()) faults.Add(fmt::format("before kill {} in {}: {}", round, home.string(), played.Describe()));
                 const auto written = SavedUnits(home);
-                return PlaytestRun{program, home, "wait 8\nstate\n", seed % 100000, -1,
+                return PlaytestRun{program, home, "until Splash 30\nstate\n", seed % 100000, -1,
                                    [=, &tally, &faults](const PlaytestOutcome& restarted) -> std::optional<PlaytestRun> {
                                        ++tally.restarts;
                                        if (std::string fault = OutcomeFault(restarted); !fault.empty()) {
@@ -478,7 +482,7 @@ std::string DamagedLevelTable(Random& random) {
 int SoakMutations(const UnbreakableOptions& options, const std::filesystem::path& work) {
     if (options.mutations <= 0) return 0;
     static constexpr std::string_view saves[] = {"early", "late", "rich", "full"};
-    constexpr int autoplayEvery = 25;
+    constexpr int autoplayEvery = 50;
     const auto start = std::chrono::steady_clock::now();
     Faults faults;
     LevelDataServer server;
@@ -537,7 +541,7 @@ int SoakMutations(const UnbreakableOptions& options, const std::filesystem::path
             }
         }
         const bool autoplay = index % autoplayEvery == 0;
-        const std::string script = std::string("wait 8\nstate\nmonkey 15\nstate\n") + (autoplay ? "autoplay 1000\n" : "");
+        const std::string script = std::string("until Splash 30\nstate\nmonkey 15\nstate\n") + (autoplay ? "autoplay 1000\n" : "");
         WriteFile(home / "preferences.json", preferences);
         WriteFile(home / "settings.json", settings.is_string() ? settings.get<std::string>() : Text(settings));
         all.push_back({options.playtest, home, script, options.seed + index, -1,

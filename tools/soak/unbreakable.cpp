@@ -541,20 +541,34 @@ int SoakMutations(const UnbreakableOptions& options, const std::filesystem::path
             }
         }
         const bool autoplay = index % autoplayEvery == 0;
-        const std::string script = std::string("until Splash 30\nstate\nmonkey 15\nstate\n") + (autoplay ? "autoplay 1000\n" : "");
         WriteFile(home / "preferences.json", preferences);
         WriteFile(home / "settings.json", settings.is_string() ? settings.get<std::string>() : Text(settings));
-        all.push_back({options.playtest, home, script, options.seed + index, -1,
-                       [=, &faults, &runs, &battles](const PlaytestOutcome& outcome) -> std::optional<PlaytestRun> {
+        const std::string name = fmt::format("mutation {} ({})", index, what);
+        const auto failed = [=, &faults](const std::string& fault) {
+            if (fault.empty()) {
+                std::filesystem::remove_all(home);
+                return false;
+            }
+            faults.Add(fmt::format("{}: {} (home {})", name, fault, home.string()));
+            return true;
+        };
+        all.push_back({options.playtest, home, "until Splash 30\nstate\nmonkey 15\nstate\n", options.seed + index, -1,
+                       [=, &runs, &battles](const PlaytestOutcome& outcome) -> std::optional<PlaytestRun> {
                            ++runs;
-                           std::string fault = autoplay ? AutoplayFault(outcome) : OutcomeFault(outcome);
-                           for (const Json& answer : outcome.answers) battles += answer.value("battles", 0);
-                           if (fault.empty()) {
-                               std::filesystem::remove_all(home);
-                           } else {
-                               faults.Add(fmt::format("mutation {} ({}): {} (home {})", index, what, fault, home.string()));
+                           if (!autoplay) {
+                               failed(OutcomeFault(outcome));
+                               return std::nullopt;
                            }
-                           return std::nullopt;
+                           if (const std::string fault = OutcomeFault(outcome); !fault.empty()) {
+                               failed(fault);
+                               return std::nullopt;
+                           }
+                           return PlaytestRun{options.playtest, home, AutoplayScript(outcome), options.seed + index, -1,
+                                              [=, &battles](const PlaytestOutcome& after) -> std::optional<PlaytestRun> {
+                                                  for (const Json& answer : after.answers) battles += answer.value("battles", 0);
+                                                  failed(AutoplayFault(after));
+                                                  return std::nullopt;
+                                              }};
                        }});
     }
     RunPlaytests(std::move(all), options.jobs);

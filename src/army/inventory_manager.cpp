@@ -70,11 +70,17 @@ void SendLifetimeEarnings() {
 void InventoryManager::Initialise() {
     if (hasInitialised) return;
     SaveManager& save = MasterManager::SaveManager();
-    for (const Currency currency : EnumValues<Currency>()) {
-        currencies.at(ToInt(currency)) = save.GetInt(InfoOf(currency).slot);
-    }
+    // Nothing that the game does goes below zero, so a saved amount below it is damage, and reads as nothing.
+    const auto read = [&save](SavedInts slot) {
+        const int amount = save.GetInt(slot);
+        if (amount >= 0) return amount;
+        Log::Warning("The saved {} was {}, and is now 0", EnumName(slot), amount);
+        save.SetInt(slot, 0);
+        return 0;
+    };
+    for (const Currency currency : EnumValues<Currency>()) currencies.at(ToInt(currency)) = read(InfoOf(currency).slot);
     for (const ChestTypes type : EnumValues<ChestTypes>()) {
-        if (const auto slot = SlotOf(type)) chests.at(ToInt(type)) = save.GetInt(*slot);
+        if (const auto slot = SlotOf(type)) chests.at(ToInt(type)) = read(*slot);
     }
     RefreshCurrencyBar();
     hasInitialised = true;

@@ -107,6 +107,17 @@ TEST_F(StartUp, LosingFocusSavesAndAForcedQuitDoesNot) {
     EXPECT_EQ(ReadSave()["Food"], 1);
 }
 
+// The fixture fails on any exception that the engine catches, such as a screen refreshing before the game is set up.
+TEST_F(StartUp, ComingBackToTheGameAtAnyMomentOfStartUpIsHarmless) {
+    WriteSave({{"Has_Seen_Cutscene_FTUE", 1}});
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] {
+        world->SetFocused(false);
+        world->SetFocused(true);
+        return MasterManager::Initialized();
+    }));
+}
+
 TEST_F(StartUp, RestartingRunsBothScenesAgain) {
     Boot({{"Coins", 10}});
     MasterManager::InventoryManager().AddToRewardsThisRound(5, Currency::Coins, false);

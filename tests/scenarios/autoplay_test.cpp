@@ -4,6 +4,7 @@
 
 #include "army/army_manager.h"
 #include "army/levels/level_manager.h"
+#include "core/global.h"
 #include "core/master_manager.h"
 #include "core/save/extended_player_prefs.h"
 #include "engine/base/assets.h"
@@ -100,6 +101,16 @@ TEST_F(Autoplay, SellsItsWayOutOfAFullStable) {
     StartAt(10, units);
     AutoPlayer(*phone).PlayUntil(11);
     EXPECT_FALSE(UI_BattlefieldSetUp::StableIsFull());
+}
+
+// A ready lucky boost stands where the buy button was; when it cannot be had, there is nothing to buy.
+TEST_F(Autoplay, FightsOnPastALuckyBoostThatItCannotHave) {
+    std::vector<Owned> units{{Animals::Caveman, 3, Vec2i(0, 0)}};
+    units.resize(Global::barracksMax - 2, {Animals::Turtle, 1});
+    StartAt(20, units, {{"Coins", 1000000}, {"Gems", 1000000}, {"LuckyBoostProgress", 1000}});
+    AutoPlayer player(*phone);
+    EXPECT_NO_THROW(player.PlayUntil(21));
+    EXPECT_FALSE(player.Battles().empty());
 }
 
 TEST_F(Autoplay, SaysSoWhenTheArmyIsHopeless) {

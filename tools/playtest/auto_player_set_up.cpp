@@ -63,6 +63,10 @@ bool AutoPlayer::WantsCard() const {
 bool AutoPlayer::BuyCard() {
     if (!cardsBeforeShopping) cardsBeforeShopping = MasterManager::RewardsManager().NumberOfCardsBought();
     if (!WantsCard() || !SetUp().SeenBuyingFTUE()) return false;
+    // A ready lucky boost takes the place of the buy button, and once it is declined there is nothing to buy here.
+    const RewardsManager& rewards = MasterManager::RewardsManager();
+    const bool boostIsReady = MasterManager::LevelManager().CurrentCampaignLevelIndex() >= rewards.RerollUnlockLevel() && rewards.LuckyBoostReady();
+    if (boostIsReady && hasSeenBoost) return false;
     return TapAny({"BattlefieldSetUp/CloseStable", "BattlefieldSetUp/Buy"}) || (!hasSeenBoost && TapAny({"BattlefieldSetUp/LuckyBoost"}));
 }
 

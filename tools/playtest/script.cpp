@@ -1,9 +1,16 @@
 #include "playtest/script.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <span>
 
+#include "army/army_manager.h"
+#include "army/inventory_manager.h"
+#include "army/levels/level_manager.h"
+#include "core/master_manager.h"
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
@@ -37,6 +44,31 @@ void Look(Json& answer) {
     for (const auto& group : ScreenView::Groups()) {
         answer["groups"].push_back(At({{"player", group.player}, {"kind", EnumName(group.kind)}, {"rank", group.rank}}, group.point));
     }
+}
+
+int CountNodes(const Node& node) {
+    int count = 1;
+    for (const Ref<Node>& child : node.Children()) count += CountNodes(*child);
+    return count;
+}
+
+// What the save holds in play: the wallet, the level and every unit, for checks that nothing was lost or made.
+void State(Json& answer) {
+    answer["scene"] = World::Get<Scenes>().ActiveName();
+    answer["nodes"] = CountNodes(World::Current().Root()) - 1;
+    answer["exceptions"] = World::Current().ExceptionsCaught();
+    long pages = 0, resident = 0;
+    if (std::ifstream("/proc/self/statm") >> pages >> resident) answer["residentKB"] = resident * (sysconf(_SC_PAGESIZE) / 1024);
+    if (!MasterManager::Initialized()) return;
+    const InventoryManager& inventory = MasterManager::InventoryManager();
+    for (const Currency currency : EnumValues<Currency>()) answer[EnumName(currency)] = inventory.GetAmountOfCurrency(currency);
+    answer["level"] = MasterManager::LevelManager().CurrentCampaignLevelIndex();
+    answer["units"] = Json::array();
+    for (const auto& [kind, units] : MasterManager::ArmyManager().Army()) {
+        for (const UnitContainer& unit : units) answer["units"].push_back(fmt::format("{}:{}:{}", kind, unit.armyID, unit.unitRank));
+    }
+    answer["formation"] = Json::array();
+    for (const auto& entry : MasterManager::ArmyManager().CurrentFormation()) answer["formation"].push_back(entry.armyID);
 }
 
 }  // namespace
@@ -105,6 +137,7 @@ void Script::Execute(const std::string& command, Arguments& arguments, Json& ans
     if (command == "clock") return phone.JumpClock(arguments.Number());
     if (command == "autoplay") return Autoplay(TruncToInt(arguments.Number()), answer);
     if (command == "look") return Look(answer);
+    if (command == "state") return State(answer);
     if (command == "shot") return phone.SavePicture(arguments.Rest());
 
     if (command == "drag") {

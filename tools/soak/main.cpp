@@ -1,10 +1,12 @@
-// The long checks: every kind against every kind, then mixed armies and bosses on the same pools.
+// The long checks: every kind against every kind, mixed armies and bosses on the same pools, then the game under
+// monkeys, power cuts, damaged files and a long session.
 #include <CLI/CLI.hpp>
 #include <algorithm>
 
 #include "engine/base/lists.h"
 #include "playtest/battle_soak.h"
 #include "playtest/scratch_game.h"
+#include "unbreakable.h"
 
 namespace {
 
@@ -33,18 +35,51 @@ int main(int argc, char** argv) {
     options.add_option("--seed", seed, "The game's random seed");
     options.add_option("--mixed", mixed, "How many mixed battles");
     options.add_flag("--no-pairings", skipPairings, "Leave out the pairings of kinds");
+    UnbreakableOptions unbreakable;
+    const std::filesystem::path programs = std::filesystem::canonical("/proc/self/exe").parent_path();
+    unbreakable.playtest = programs / "playtest";
+    unbreakable.sanitizedPlaytest = programs.parent_path() / "build-sanitize" / "playtest";
+    unbreakable.remoteSettings = SOAK_SOURCE_DIR "/data/services/remote_settings.json";
+    bool sample = false;
+    options.add_flag("--sample", sample, "A short sample of each check, for the tests");
+    options.add_option("--only", unbreakable.only, "Only these checks: pairings, mixed, monkey, sanitized, kills, mutations, battles");
+    options.add_option("--jobs", unbreakable.jobs, "How many games play at once")->capture_default_str();
+    options.add_option("--monkey", unbreakable.monkeyActions, "Monkey actions")->capture_default_str();
+    options.add_option("--sanitized", unbreakable.sanitizedActions, "Monkey actions under the sanitizers")->capture_default_str();
+    options.add_option("--sanitized-playtest", unbreakable.sanitizedPlaytest, "The playtest program built with the sanitizers");
+    options.add_option("--kills", unbreakable.kills, "Power cuts")->capture_default_str();
+    options.add_option("--mutations", unbreakable.mutations, "Starts with damaged files")->capture_default_str();
+    options.add_option("--battles", unbreakable.battles, "Battles in one long session")->capture_default_str();
     CLI11_PARSE(options, argc, argv);
+    unbreakable.seed = seed;
+    if (sample) {
+        mixed = std::min(mixed, 3);
+        skipPairings = true;
+        unbreakable.monkeyActions = 1000;
+        unbreakable.actionsPerRun = 500;
+        unbreakable.sanitizedActions = 0;
+        unbreakable.kills = 4;
+        unbreakable.mutations = 20;
+        unbreakable.battles = 3;
+        unbreakable.lateLevel = 12;
+    }
+    // The sanitizers end a run that goes wrong, and know which leaks are the libraries' own.
+    setenv("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1", 0);
+    setenv("LSAN_OPTIONS", "suppressions=" SOAK_SOURCE_DIR "/tests/sanitizer_leaks.supp:print_suppressions=0", 0);
+    const auto wanted = [&unbreakable](const char* check) { return unbreakable.only.empty() || unbreakable.only.contains(check); };
 
     try {
         int faults = Soak("pairings", seed, [&](BattleSoak& soak) {
-            if (skipPairings) return;
+            if (skipPairings || !wanted("pairings")) return;
             for (const Animals player : EnumValues<Animals>()) {
                 for (const Animals enemy : EnumValues<Animals>()) soak.FightPairing(player, enemy);
             }
         });
         faults += Soak("mixed battles", seed, [&](BattleSoak& soak) {
+            if (!wanted("mixed")) return;
             for (int battle = 1; battle <= mixed; ++battle) soak.FightMixed(battle);
         });
+        faults += SoakUnbreakable(unbreakable);
         return faults == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -19,7 +19,8 @@ void UI_ChallengeScreen::OnFirstFrame() {
 }
 
 void UI_ChallengeScreen::OnAppFocus(bool focused) {
-    if (focused) WhenEnabled();
+    // The screen is built before the game has finished starting, and a return to the game may come first.
+    if (focused && PanelManager::IsPanelEnabled(PanelID::Challenges)) WhenEnabled();
 }
 
 void UI_ChallengeScreen::WhenEnabled() {

@@ -33,7 +33,8 @@ void UI_MissionsScreen::OnFirstFrame() {
 }
 
 void UI_MissionsScreen::OnAppFocus(bool focused) {
-    if (focused) WhenEnabled();
+    // The screen is built before the game has finished starting, and a return to the game may come first.
+    if (focused && PanelManager::IsPanelEnabled(PanelID::Missions)) WhenEnabled();
 }
 
 void UI_MissionsScreen::OnFrame() {

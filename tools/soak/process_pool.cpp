@@ -1,0 +1,123 @@
+#include "process_pool.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Running {
+    PlaytestRun run;
+    Clock::time_point started;
+    PlaytestOutcome outcome;
+};
+
+std::uintmax_t SizeOf(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return error ? 0 : size;
+}
+
+void WatchFiles(Running& running) {
+    running.outcome.logBytes = std::max(running.outcome.logBytes, SizeOf(running.run.home / "game.log"));
+    running.outcome.journalBytes = std::max(running.outcome.journalBytes, SizeOf(running.run.home / "services.jsonl"));
+}
+
+pid_t Start(const PlaytestRun& run) {
+    std::filesystem::create_directories(run.home);
+    const std::filesystem::path script = run.home / "soak-script.txt";
+    std::ofstream(script) << run.script;
+    const std::string home = run.home.string(), seed = std::to_string(run.seed), program = run.program.string();
+    const std::string out = (run.home / "soak-answers.jsonl").string(), err = (run.home / "soak-errors.txt").string();
+
+    const pid_t child = fork();
+    if (child != 0) return child;
+    const int output = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int errors = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int input = open("/dev/null", O_RDONLY);
+    dup2(input, 0);
+    dup2(output, 1);
+    dup2(errors, 2);
+    const std::string scriptText = script.string();
+    execl(program.c_str(), program.c_str(), "--home", home.c_str(), "--seed", seed.c_str(), scriptText.c_str(), nullptr);
+    _exit(127);
+}
+
+void Collect(Running& running, int status, const rusage& usage) {
+    PlaytestOutcome& outcome = running.outcome;
+    outcome.seconds = std::chrono::duration<double>(Clock::now() - running.started).count();
+    outcome.peakKilobytes = usage.ru_maxrss;
+    if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
+    WatchFiles(running);
+
+    std::ifstream answers(running.run.home / "soak-answers.jsonl");
+    for (std::string line; std::getline(answers, line);) {
+        auto answer = nlohmann::ordered_json::parse(line, nullptr, false);
+        if (!answer.is_discarded()) outcome.answers.push_back(std::move(answer));
+    }
+    std::stringstream errors;
+    errors << std::ifstream(running.run.home / "soak-errors.txt").rdbuf();
+    outcome.errors = errors.str();
+}
+
+}  // namespace
+
+std::string PlaytestOutcome::Describe() const {
+    std::string text = signal ? fmt::format("ended by signal {}", signal) : fmt::format("exit code {}", exitCode);
+    for (const auto& answer : answers) {
+        if (answer.value("ok", true)) continue;
+        text += ", answered: " + answer.value("error", std::string("?"));
+        break;
+    }
+    if (!errors.empty()) text += ", said: " + errors.substr(0, errors.find('\n', 0) == std::string::npos ? 300 : std::min<std::size_t>(errors.find('\n'), 300));
+    return text;
+}
+
+void RunPlaytests(std::vector<PlaytestRun> runs, int jobs) {
+    std::deque<PlaytestRun> waiting(std::make_move_iterator(runs.begin()), std::make_move_iterator(runs.end()));
+    std::map<pid_t, Running> running;
+    while (!waiting.empty() || !running.empty()) {
+        while (!waiting.empty() && std::ssize(running) < jobs) {
+            PlaytestRun run = std::move(waiting.front());
+            waiting.pop_front();
+            const pid_t child = Start(run);
+            running.emplace(child, Running{std::move(run), Clock::now(), {}});
+        }
+
+        int status = 0;
+        rusage usage{};
+        const pid_t ended = wait4(-1, &status, WNOHANG, &usage);
+        if (ended > 0 && running.contains(ended)) {
+            Running finished = std::move(running.at(ended));
+            running.erase(ended);
+            Collect(finished, status, usage);
+            if (finished.run.check) {
+                if (auto next = finished.run.check(finished.outcome)) waiting.push_front(std::move(*next));
+            }
+            continue;
+        }
+
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        for (auto& [child, each] : running) {
+            WatchFiles(each);
+            const double seconds = std::chrono::duration<double>(Clock::now() - each.started).count();
+            if (each.run.killAfterSeconds >= 0 && !each.outcome.killed && seconds >= each.run.killAfterSeconds) {
+                kill(child, SIGKILL);
+                each.outcome.killed = true;
+            }
+        }
+    }
+}

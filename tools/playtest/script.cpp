@@ -170,6 +170,7 @@ void Script::Tap(Arguments& arguments) {
 
 void Script::Autoplay(int levelIndex, Json& answer) {
     const std::size_t earlier = player.Battles().size();
+    const double startedAt = phone.Seconds();
     std::exception_ptr stuck;
     try {
         player.PlayUntil(levelIndex);
@@ -181,5 +182,6 @@ void Script::Autoplay(int levelIndex, Json& answer) {
     answer["battles"] = battles.size();
     answer["losses"] = std::ranges::count(battles, false, &BattleRecord::won);
     answer["longestBattle"] = battles.empty() ? 0 : RoundToInt(std::ranges::max(battles, {}, &BattleRecord::seconds).seconds);
+    answer["seconds"] = RoundToInt(phone.Seconds() - startedAt);  // Of play, on the phone's clock.
     if (stuck) std::rethrow_exception(stuck);
 }

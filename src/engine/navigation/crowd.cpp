@@ -1,5 +1,6 @@
 #include "engine/navigation/crowd.h"
 
+#include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMeshBuilder.h>
 
@@ -23,6 +24,7 @@ constexpr float progressWorthCounting = 0.05f;
 constexpr float patience = 0.7f;
 constexpr float fastestPush = 6.0f;
 constexpr float edgeMargin = 0.02f;
+constexpr int queryNodes = 512;
 
 dtObstacleAvoidanceParams Dodging(dtObstacleAvoidanceParams params) {
     params.velBias = 0.5f;
@@ -83,8 +85,13 @@ std::shared_ptr<dtNavMesh> MakeFlatNavMesh(const Rect& area) {
     return mesh;
 }
 
-Crowd::Crowd(const Rect& area) : area(area), mesh(MakeFlatNavMesh(area)), agents(dtAllocCrowd(), dtFreeCrowd) {
-    if (!agents->init(capacity, commonRadius, mesh.get())) throw std::runtime_error("The crowd could not be made");
+Crowd::Crowd(const Rect& area)
+    : area(area),
+      mesh(MakeFlatNavMesh(area)),
+      agents(dtAllocCrowd(), dtFreeCrowd),
+      query(dtAllocNavMeshQuery(), dtFreeNavMeshQuery) {
+    if (!agents->init(capacity, commonRadius, mesh.get()) || dtStatusFailed(query->init(mesh.get(), queryNodes)))
+        throw std::runtime_error("The crowd could not be made");
     const dtObstacleAvoidanceParams dodging = Dodging(*agents->getObstacleAvoidanceParams(0));
     agents->setObstacleAvoidanceParams(0, &dodging);
 }
@@ -103,7 +110,10 @@ bool Crowd::Add(Walker& walker) {
     params.height = 1.0f;
     walker.position = Confine(walker.position);
     walker.slot = agents->addAgent(glm::value_ptr(walker.position), &params);
-    if (walker.slot >= 0) walkers.push_back(&walker);
+    if (walker.slot >= 0) {
+        walkers.push_back(&walker);
+        parked[walker.slot] = false;
+    }
     return walker.slot >= 0;
 }
 
@@ -173,6 +183,29 @@ void Crowd::GiveOrders(Walker& walker, float seconds) {
     Store(walker.standing ? Vec3{} : walker.stride, agent.vel);
     const Vec3 velocity = MoveTowards({}, wanted + walker.swerve, walker.speed);
     agents->requestMoveVelocity(walker.slot, glm::value_ptr(velocity));
+    if (walker.standing && agent.state == DT_CROWDAGENT_STATE_WALKING) {
+        parked[walker.slot] = true;
+    } else if (!walker.standing && parked[walker.slot]) {
+        parked[walker.slot] = false;
+        agent.state = DT_CROWDAGENT_STATE_WALKING;
+    }
+    if (parked[walker.slot]) Park(agent);
+}
+
+// DetourCrowd would work out a standing body's step in full, only for it to be thrown away. Instead the body sits the
+// step out, still in the neighbour grid where walkers meet it, and is left as that step would have left it: still,
+// with its boundary and corridor brought to where it stands.
+void Crowd::Park(dtCrowdAgent& agent) {
+    agent.state = DT_CROWDAGENT_STATE_INVALID;
+    agent.desiredSpeed = 0.0f;
+    for (float* velocity : {agent.vel, agent.dvel, agent.nvel}) dtVset(velocity, 0.0f, 0.0f, 0.0f);
+    const dtQueryFilter* filter = agents->getFilter(agent.params.queryFilterType);
+    if (dtVdist2DSqr(agent.npos, agent.boundary.getCenter()) > 0.0f || !agent.boundary.isValid(query.get(), filter))
+        agent.boundary.update(agent.corridor.getFirstPoly(), agent.npos, 0.0f, query.get(), filter);
+    if (dtVdist2DSqr(agent.npos, agent.corridor.getPos()) > 0.0f) {
+        agent.corridor.movePosition(agent.npos, query.get(), filter);
+        dtVcopy(agent.npos, agent.corridor.getPos());
+    }
 }
 
 void Crowd::TakeResult(Walker& walker, float seconds) {

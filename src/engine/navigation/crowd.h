@@ -9,6 +9,8 @@
 
 class dtCrowd;
 class dtNavMesh;
+class dtNavMeshQuery;
+struct dtCrowdAgent;
 
 // A navigation mesh of one level rectangle (x and z) at height 0.
 std::shared_ptr<dtNavMesh> MakeFlatNavMesh(const Rect& area);
@@ -35,10 +37,13 @@ private:
     Vec3 WantedVelocity(Walker& walker, float seconds);
     void GiveOrders(Walker& walker, float seconds);
     void TakeResult(Walker& walker, float seconds);
+    void Park(dtCrowdAgent& agent);
 
     Rect area;
     std::shared_ptr<dtNavMesh> mesh;
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> agents;
+    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query;
+    std::vector<bool> parked = std::vector<bool>(capacity);  // By slot.
     std::vector<Walker*> walkers;
     DetourPlanner planner;
     int stepCount = 0;

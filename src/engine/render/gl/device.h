@@ -43,6 +43,10 @@ public:
     void BeginFrame();
     DrawStats Stats() const { return stats; }
 
+    // Whether the scene is drawn with smoothed edges. A software rasteriser without a graphics card takes more than
+    // twice as long over a frame with them, which would cost the game its frame rate, so there they are left rough.
+    bool SmoothsEdges() const { return smoothsEdges; }
+
 private:
     struct Resident {
         std::weak_ptr<const Texture> owner;
@@ -57,6 +61,7 @@ private:
     std::map<std::type_index, std::shared_ptr<void>> painters;
     std::map<const Texture*, Resident> textures;
     DrawStats stats;
+    bool smoothsEdges = true;
 };
 
 }  // namespace gl

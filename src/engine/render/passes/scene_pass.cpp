@@ -14,7 +14,8 @@ ScenePass::ScenePass() : sky(gl::Device::wholeViewport, Assets::ReadText("shader
 
 void ScenePass::Draw(gl::Device& device, std::span<const SceneView> views, Color clearColor,
                      const gl::RenderTarget& target) {
-    const gl::RenderTarget& surface = views.empty() ? target : WorkSurface(target.Size());
+    const auto kind = device.SmoothsEdges() ? gl::RenderTarget::Kind::Multisampled : gl::RenderTarget::Kind::Deep;
+    const gl::RenderTarget& surface = views.empty() ? target : WorkSurface(target.Size(), kind);
     surface.Use();
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -71,14 +72,14 @@ void ScenePass::DrawBackground(gl::Device& device, const SceneView& view) {
     device.FillViewport();
 }
 
-const gl::RenderTarget& ScenePass::WorkSurface(Vec2i size) {
+const gl::RenderTarget& ScenePass::WorkSurface(Vec2i size, gl::RenderTarget::Kind kind) {
     const auto found = std::find_if(workSurfaces.begin(), workSurfaces.end(),
                                     [&](const auto& surface) { return surface->Size() == size; });
     if (found != workSurfaces.end()) {
         std::rotate(found, found + 1, workSurfaces.end());
     } else {
         if (workSurfaces.size() == workSurfacesKept) workSurfaces.erase(workSurfaces.begin());
-        workSurfaces.push_back(std::make_unique<gl::RenderTarget>(size, gl::RenderTarget::Kind::Multisampled));
+        workSurfaces.push_back(std::make_unique<gl::RenderTarget>(size, kind));
     }
     return *workSurfaces.back();
 }

@@ -14,7 +14,7 @@ public:
 private:
     void DrawView(gl::Device& device, const SceneView& view);
     void DrawBackground(gl::Device& device, const SceneView& view);
-    const gl::RenderTarget& WorkSurface(Vec2i size);
+    const gl::RenderTarget& WorkSurface(Vec2i size, gl::RenderTarget::Kind kind);
 
     gl::Program sky;
     std::vector<std::unique_ptr<gl::RenderTarget>> workSurfaces;  // The latest last.

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/base/strings.h"
+#include "platform/app_info.h"
 #include "playtest/script.h"
 
 namespace {
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     cli.add_option("--now", now, "The device's local time at the start")->capture_default_str();
     cli.add_option("--record", options.recording, "Writes what the game sounds into this WAV file");
     cli.add_option("script", scriptFile, "The commands; standard input without it")->check(CLI::ExistingFile);
+    cli.set_version_flag("--version", std::string(AppInfo::Version()));
     CLI11_PARSE(cli, argc, argv);
 
     try {

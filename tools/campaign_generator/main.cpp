@@ -32,22 +32,23 @@ constexpr int stages = 36;
 
 // ---- The numbers to tune ----
 
-// The worth of an enemy army at the first generated level, and how much it grows from one level to the next. It
-// follows what the measuring player brings to the field.
-constexpr float firstWorth = 2400.0f;
-constexpr float growthPerLevel = 1.0135f;
-// Within a stage: a breather at its start, then harder, with a dip before the boss.
-constexpr std::array stageShape{0.86f, 0.92f, 0.97f, 1.0f, 1.03f, 1.06f, 1.0f, 1.08f, 1.02f};
-// A boss is worth this much more than the stage's other levels.
-constexpr float bossShare = 1.35f;
+// What the measuring player (the soak's campaign) fields, by level: the worth of its grid at every 30th level from
+// level 30. An enemy army is worth a share of it.
+constexpr std::array playerWorth{5000.0f,  9000.0f,  12000.0f, 15000.0f, 18500.0f, 22000.0f,
+                                 26000.0f, 30500.0f, 35500.0f, 41000.0f, 47000.0f, 54000.0f};
+constexpr int levelsPerStep = 30;
+// The share of it at each level of a stage: a breather at its start, then harder, with a dip before the boss.
+constexpr std::array stageShape{0.62f, 0.65f, 0.67f, 0.68f, 0.7f, 0.71f, 0.68f, 0.66f, 0.7f, 1.7f};
+// A boss that shoots is far harder to reach than its worth says.
+constexpr float shootingBossShare = 0.55f;
 // A boss's health for each of its damage: it should take a while to bring down, not sweep the field.
-constexpr float bossHealthPerDamage = 26.0f;
+constexpr float bossHealthPerDamage = 6.0f;
 // Enemy health against damage: more makes battles longer.
 constexpr float healthPerDamage = 1.15f;
 
 // What a win pays, growing as cards cost more.
 constexpr float firstCoins = 95.0f;
-constexpr float coinsGrowthPerLevel = 1.0075f;
+constexpr float coinsGrowthPerLevel = 1.013f;
 constexpr float bossCoins = 2.2f;
 
 // The enemy's usual rank at a level: the player meets its own ranks.
@@ -239,9 +240,11 @@ private:
     }
 
     static float TargetWorth(int index) {
-        const float worth = firstWorth * std::pow(growthPerLevel, static_cast<float>(index - 30));
-        const int position = index % levelsPerStage;
-        return position == levelsPerStage - 1 ? worth * bossShare : worth * stageShape.at(position);
+        const float step = std::clamp(static_cast<float>(index - levelsPerStep) / levelsPerStep, 0.0f,
+                                      static_cast<float>(playerWorth.size() - 1));
+        const int below = std::min(static_cast<int>(step), static_cast<int>(playerWorth.size()) - 2);
+        const float worth = glm::mix(playerWorth.at(below), playerWorth.at(below + 1), step - static_cast<float>(below));
+        return worth * stageShape.at(index % levelsPerStage);
     }
 
     const Kind* UnlockAt(int index) const {
@@ -416,7 +419,7 @@ private:
             // A boss of 100 health and damage, with an attack every two seconds.
             const float rawWorth = std::sqrt(static_cast<float>(Global::bossBaseHealth) * Global::bossBaseDamage /
                                              static_cast<float>(Global::bossBaseAttackSpeed));
-            const float multiplier = TargetWorth(index) / rawWorth;
+            const float multiplier = TargetWorth(index) / rawWorth * (kind->Shoots() ? shootingBossShare : 1.0f);
             health = multiplier * std::sqrt(bossHealthPerDamage);
             damage = multiplier / std::sqrt(bossHealthPerDamage);
             keys.push_back(fmt::format("\"boss\": \"{}\"", EnumName(name)));

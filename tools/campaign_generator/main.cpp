@@ -1,4 +1,5 @@
-// Writes the campaign's stages after the hand-made ones: the same seed always gives the same files, which are committed.
+// Writes the campaign's stages after the hand-made ones: the same seed always gives the same files, which are
+// committed.
 //
 //     build/campaign-generator --seed 10 data
 //
@@ -35,10 +36,12 @@ constexpr int stages = 36;
 // What the measuring player (the soak's campaign) fields, by level: the worth of its grid at every 30th level from
 // level 30. An enemy army is worth a share of it.
 constexpr std::array playerWorth{5000.0f,  9000.0f,  12000.0f, 15000.0f, 18500.0f, 22000.0f,
-                                 26000.0f, 30500.0f, 35500.0f, 41000.0f, 47000.0f, 54000.0f};
+                                 26000.0f, 30500.0f, 35500.0f, 40000.0f, 44000.0f, 48000.0f};
 constexpr int levelsPerStep = 30;
 // The share of it at each level of a stage: a breather at its start, then harder, with a dip before the boss.
-constexpr std::array stageShape{0.62f, 0.65f, 0.67f, 0.68f, 0.7f, 0.71f, 0.68f, 0.66f, 0.7f, 1.7f};
+constexpr std::array stageShape{0.56f, 0.59f, 0.61f, 0.62f, 0.63f, 0.64f, 0.62f, 0.63f, 0.64f, 2.1f};
+// An era's first stage brings kinds that the player has not learnt to answer.
+constexpr float newEraShare = 0.9f;
 // A boss that shoots is far harder to reach than its worth says.
 constexpr float shootingBossShare = 0.55f;
 // A boss's health for each of its damage: it should take a while to bring down, not sweep the field.
@@ -50,6 +53,22 @@ constexpr float healthPerDamage = 1.15f;
 constexpr float firstCoins = 95.0f;
 constexpr float coinsGrowthPerLevel = 1.013f;
 constexpr float bossCoins = 2.2f;
+
+// How much more an enemy of these kinds is worth than its health and damage say, as the measured losses showed:
+// reach, specials and flight that the worth leaves out. The others count as 1.
+float WorthFactor(Animals kind) {
+    using enum Animals;
+    static const std::map<Animals, float> factors{
+        {BlackOps, 1.8f},           {BiPlane, 1.5f},    {Cowboy, 1.5f},
+        {AntiRiotSquad, 1.4f},      {Wasps, 1.4f},      {Saboteur, 1.35f},
+        {ResistanceFighters, 1.3f}, {Tank, 1.3f},       {Moose, 1.3f},
+        {Platoon, 1.25f},           {Blackbeard, 1.2f}, {USMarine, 1.1f},
+        {PersianSpearmen, 0.8f},    {PirateCrew, 0.8f}, {VikingRaiders, 0.85f},
+        {SpartanArmy, 0.85f},       {Snail, 0.85f},     {LanceKnight, 0.85f},
+        {RomanEmperor, 0.85f}};
+    const auto factor = factors.find(kind);
+    return factor == factors.end() ? 1.0f : factor->second;
+}
 
 // The enemy's usual rank at a level: the player meets its own ranks.
 int BaseRank(int level) { return std::clamp(2 + level / 48, 1, Global::maxRank - 2); }
@@ -122,7 +141,8 @@ public:
     explicit Army(Vec2i grid) : grid(grid), taken(grid.x * grid.y, false) {}
 
     bool Fits(const Kind& kind, Vec2i corner) const {
-        if (corner.x < 0 || corner.y < 0 || corner.x + kind.footprint.x > grid.x || corner.y + kind.footprint.y > grid.y)
+        if (corner.x < 0 || corner.y < 0 || corner.x + kind.footprint.x > grid.x ||
+            corner.y + kind.footprint.y > grid.y)
             return false;
         for (int x = corner.x; x < corner.x + kind.footprint.x; ++x) {
             for (int y = corner.y; y < corner.y + kind.footprint.y; ++y)
@@ -153,7 +173,7 @@ public:
 
     float Worth() const {
         float sum = 0.0f;
-        for (const Placement& unit : units) sum += UnitWorth(unit.kind->id, unit.rank);
+        for (const Placement& unit : units) sum += UnitWorth(unit.kind->id, unit.rank) * WorthFactor(unit.kind->animal);
         return sum;
     }
 
@@ -188,8 +208,8 @@ public:
 // ---- The generator ----
 
 enum class Idea { ShieldWall, Swarm, Giants, Flank, Wedge, AirRaid, Waves, Chequers };
-constexpr std::array allIdeas{Idea::ShieldWall, Idea::Swarm, Idea::Giants, Idea::Flank,
-                              Idea::Wedge,      Idea::AirRaid, Idea::Waves, Idea::Chequers};
+constexpr std::array allIdeas{Idea::ShieldWall, Idea::Swarm,   Idea::Giants, Idea::Flank,
+                              Idea::Wedge,      Idea::AirRaid, Idea::Waves,  Idea::Chequers};
 
 const char* Remark(Idea idea) {
     switch (idea) {
@@ -228,13 +248,15 @@ public:
         }
         return fmt::format(
             "// Written by the campaign generator (tools/campaign_generator): change its numbers, not this file.\n"
-            "{{\n  \"name\": \"{}\", \"firstLevel\": {}, \"grid\": [{}, {}],\n  \"legend\": {{{}}},\n  \"levels\": [\n{}\n  ]\n}}\n",
+            "{{\n  \"name\": \"{}\", \"firstLevel\": {}, \"grid\": [{}, {}],\n  \"legend\": {{{}}},\n  \"levels\": "
+            "[\n{}\n  ]\n}}\n",
             StageName(stage), stage * levelsPerStage, grid.x, grid.y, legend, Join(levels, ",\n\n"));
     }
 
 private:
     static std::string StageName(int stage) {
-        static const std::array prefixes{"JungleName_", "DesertName_", "MedievalName_", "WartimeName_", "CityName_", "SpaceName_"};
+        static const std::array prefixes{"JungleName_",  "DesertName_", "MedievalName_",
+                                         "WartimeName_", "CityName_",   "SpaceName_"};
         const int era = stage / (levelsPerEra / levelsPerStage);
         return fmt::format("{}{}", prefixes.at(era), stage % (levelsPerEra / levelsPerStage) + 1);
     }
@@ -243,8 +265,10 @@ private:
         const float step = std::clamp(static_cast<float>(index - levelsPerStep) / levelsPerStep, 0.0f,
                                       static_cast<float>(playerWorth.size() - 1));
         const int below = std::min(static_cast<int>(step), static_cast<int>(playerWorth.size()) - 2);
-        const float worth = glm::mix(playerWorth.at(below), playerWorth.at(below + 1), step - static_cast<float>(below));
-        return worth * stageShape.at(index % levelsPerStage);
+        const float worth =
+            glm::mix(playerWorth.at(below), playerWorth.at(below + 1), step - static_cast<float>(below));
+        const bool newEra = index % levelsPerEra < levelsPerStage;
+        return worth * stageShape.at(index % levelsPerStage) * (newEra ? newEraShare : 1.0f);
     }
 
     const Kind* UnlockAt(int index) const {
@@ -323,7 +347,8 @@ private:
                 const Kind* escort = Pick(roster, shooter);
                 const int count = grid.x >= 6 ? 3 : 2;
                 const int step = grid.x / count;
-                for (int i = 0; i < count; ++i) army.Place(*giant, rank + 2, {i * step + (step - giant->footprint.x) / 2, 0});
+                for (int i = 0; i < count; ++i)
+                    army.Place(*giant, rank + 2, {i * step + (step - giant->footprint.x) / 2, 0});
                 army.PlaceMirrored(*escort, rank, {0, rows - 1});
                 army.PlaceMirrored(*escort, rank, {1, rows - 1});
                 break;
@@ -372,7 +397,8 @@ private:
                 const Kind* fighter = Pick(roster, melee);
                 const Kind* archer = Pick(roster, shooter);
                 for (int y = 0; y < rows; ++y) {
-                    for (int x = (y % 2); x < grid.x; x += 2) army.Place(y < rows / 2 ? *fighter : *archer, rank, {x, y});
+                    for (int x = (y % 2); x < grid.x; x += 2)
+                        army.Place(y < rows / 2 ? *fighter : *archer, rank, {x, y});
                 }
                 break;
             }
@@ -438,23 +464,29 @@ private:
         for (const Placement& unit : army.units) used.insert(unit.kind);
 
         const float coinsFactor = std::pow(coinsGrowthPerLevel, static_cast<float>(index - 30));
-        const int coins = static_cast<int>(std::lround(firstCoins * coinsFactor * (boss ? bossCoins : 1.0f) / 5.0f)) * 5;
-        keys.insert(keys.begin(), fmt::format("\"coins\": {}, \"health\": {}, \"damage\": {}", coins, Round(health), Round(damage)));
-        if (boss) keys.push_back(fmt::format("\"gems\": {}", 15 + index / 30 * 5));
-        else if (index % levelsPerStage == 4) keys.push_back("\"gems\": 5");
+        const int coins =
+            static_cast<int>(std::lround(firstCoins * coinsFactor * (boss ? bossCoins : 1.0f) / 5.0f)) * 5;
+        keys.insert(keys.begin(),
+                    fmt::format("\"coins\": {}, \"health\": {}, \"damage\": {}", coins, Round(health), Round(damage)));
+        if (boss)
+            keys.push_back(fmt::format("\"gems\": {}", 15 + index / 30 * 5));
+        else if (index % levelsPerStage == 4)
+            keys.push_back("\"gems\": 5");
         if (index % levelsPerStage == 2) keys.push_back("\"chests\": [\"BasicChest\"]");
         if (index % levelsPerStage == 7 && index % 30 == 27) keys.push_back("\"chests\": [\"EpicChest\"]");
         if (unlock) keys.push_back(fmt::format("\"unlocks\": \"{}\"", EnumName(unlock->animal)));
         if (warpEra >= 0) {
             const std::string name = EnumName(static_cast<Areas>(warpEra));
-            keys.push_back(fmt::format("\"warp\": {{\"era\": \"{0}\", \"field\": \"{0}_{1}\", \"menu\": \"{0}\"}}", name, Roll(1, 2)));
+            keys.push_back(fmt::format("\"warp\": {{\"era\": \"{0}\", \"field\": \"{0}_{1}\", \"menu\": \"{0}\"}}",
+                                       name, Roll(1, 2)));
         }
 
         const auto rows = army.Picture();
         std::string picture;
         for (std::size_t row = 0; row < rows.size(); ++row)
             picture += fmt::format("{}\"{}\"", row == 0 ? "" : ",\n              ", rows[row]);
-        return fmt::format("    // {} ({} bodies)\n    {{{},\n     \"army\": [{}]}}", remark, army.Bodies(), Join(keys, ", "), picture);
+        return fmt::format("    // {} ({} bodies)\n    {{{},\n     \"army\": [{}]}}", remark, army.Bodies(),
+                           Join(keys, ", "), picture);
     }
 
     static std::string Round(float value) {
@@ -477,7 +509,8 @@ int main(int argc, char** argv) {
     std::filesystem::path data;
     CLI::App options("Writes the campaign's generated stages and lists every stage in Levels/Campaign.json.");
     options.add_option("--seed", seed, "Chooses the formations")->capture_default_str();
-    options.add_option("--first", firstStage, "The first stage to write, from 0; those before it are hand-made")->capture_default_str();
+    options.add_option("--first", firstStage, "The first stage to write, from 0; those before it are hand-made")
+        ->capture_default_str();
     options.add_option("data", data, "The game's data folder")->required()->check(CLI::ExistingDirectory);
     CLI11_PARSE(options, argc, argv);
 
@@ -496,7 +529,8 @@ int main(int argc, char** argv) {
         std::string campaign((std::istreambuf_iterator<char>(campaignIn)), std::istreambuf_iterator<char>());
         const auto start = campaign.find("\"stages\"");
         const auto end = campaign.find(']', start);
-        if (start == std::string::npos || end == std::string::npos) throw std::runtime_error("Campaign.json has no stages");
+        if (start == std::string::npos || end == std::string::npos)
+            throw std::runtime_error("Campaign.json has no stages");
         campaign.replace(start, end + 1 - start, fmt::format("\"stages\": [\n    {}\n  ]", Join(paths, ",\n    ")));
         std::ofstream(data / "Levels/Campaign.json") << campaign;
         return 0;

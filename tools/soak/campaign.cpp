@@ -88,9 +88,10 @@ int Report(const Run& run) {
     int failed = 0;
     failed += !Check(!run.stuck && reached >= lastLevel, fmt::format("finishes all {} levels", lastLevel));
     failed += !Check(earlyLosses == 0, fmt::format("loses {} of the first {} levels", earlyLosses, guidedLevels));
-    failed += !Check(lossShare >= 0.1f && lossShare <= 0.3f, fmt::format("loses {:.0f} % of its battles", 100 * lossShare));
-    failed += !Check(bossLossShare > regularLossShare,
-                     fmt::format("loses {:.0f} % at bosses, {:.0f} % elsewhere", 100 * bossLossShare, 100 * regularLossShare));
+    failed +=
+        !Check(lossShare >= 0.1f && lossShare <= 0.3f, fmt::format("loses {:.0f} % of its battles", 100 * lossShare));
+    failed += !Check(bossLossShare > regularLossShare, fmt::format("loses {:.0f} % at bosses, {:.0f} % elsewhere",
+                                                                   100 * bossLossShare, 100 * regularLossShare));
     failed += !Check(longestStreak <= 8, fmt::format("loses at most {} in a row", longestStreak));
     failed += !Check(Share(inRange, Count(battles)) >= 0.8f && longest <= 120.0f,
                      fmt::format("{:.0f} % of battles last 10 to 45 s, the longest {:.0f} s",
@@ -145,7 +146,8 @@ int ReportKinds(const std::vector<PairingResult>& pairings) {
     // Two units of one rank fill two tiles; merged they fill one, and the freed tile takes one from the stable, which
     // is seldom better than two ranks below them. So a merge is right when the merged unit and that one are worth more.
     const bool pays = leastGain + 1.0f / (leastGain * leastGain) > 2.0f;
-    int failed = !Check(pays, fmt::format("a merged unit is worth at least {:.2f} of its parents ({})", leastGain, leastAt));
+    int failed =
+        !Check(pays, fmt::format("a merged unit is worth at least {:.2f} of its parents ({})", leastGain, leastAt));
 
     const auto catalogue = [](Animals kind) { return MasterManager::AnimalsContainer().GetAnimalUnit(ToInt(kind)); };
     const auto tiles = [](Animals kind) { return UnitKind::Of(kind).footprint; };
@@ -178,7 +180,8 @@ void DrawChart(const Run& run, const std::filesystem::path& file) {
         const int py = size.y - margin - static_cast<int>(std::clamp(y, 0.0f, 1.0f) * (size.y - 2 * margin));
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
-                if (px + dx >= 0 && px + dx < size.x && py + dy >= 0 && py + dy < size.y) chart.Set(px + dx, py + dy, color);
+                if (px + dx >= 0 && px + dx < size.x && py + dy >= 0 && py + dy < size.y)
+                    chart.Set(px + dx, py + dy, color);
             }
         }
     };
@@ -206,7 +209,8 @@ void DrawChart(const Run& run, const std::filesystem::path& file) {
     for (const auto& [stage, count] : stageLosses) {
         const float x = (stage + 0.5f) * levelsPerStage / lastLevel;
         plot(x, Share(count.first, count.second), Color{0.9f, 0.5f, 0.1f});
-        plot(x, stageSeconds[stage].first / static_cast<float>(stageSeconds[stage].second) / 60.0f, Color{0.2f, 0.7f, 0.3f});
+        plot(x, stageSeconds[stage].first / static_cast<float>(stageSeconds[stage].second) / 60.0f,
+             Color{0.2f, 0.7f, 0.3f});
     }
     if (!chart.SavePng(file)) fmt::print("cannot write {}\n", file.string());
 }
@@ -215,8 +219,8 @@ void WriteBattles(const Run& run, const std::filesystem::path& file) {
     std::ofstream out(file);
     out << "level,boss,won,seconds,bodies,armyWorth,cardsBought,bestRank\n";
     for (const BattleRecord& b : run.battles) {
-        out << fmt::format("{},{},{},{:.1f},{},{:.0f},{},{}\n", b.level, b.boss, b.won, b.seconds, b.bodies, b.armyWorth,
-                           b.cardsBought, b.bestRank);
+        out << fmt::format("{},{},{},{:.1f},{},{:.0f},{},{}\n", b.level, b.boss, b.won, b.seconds, b.bodies,
+                           b.armyWorth, b.cardsBought, b.bestRank);
     }
 }
 

@@ -21,8 +21,9 @@ int Soak(std::string_view title, std::uint64_t seed, const std::function<void(Ba
     std::vector<float> seconds = soak.Durations();
     if (seconds.empty()) return 0;
     std::ranges::sort(seconds);
-    fmt::print("{} {}: {} faults; half last under {:.0f} s, nine in ten under {:.0f} s, the longest {:.0f} s\n", seconds.size(), title,
-               soak.Faults().size(), seconds[seconds.size() / 2], seconds[seconds.size() * 9 / 10], seconds.back());
+    fmt::print("{} {}: {} faults; half last under {:.0f} s, nine in ten under {:.0f} s, the longest {:.0f} s\n",
+               seconds.size(), title, soak.Faults().size(), seconds[seconds.size() / 2],
+               seconds[seconds.size() * 9 / 10], seconds.back());
     return Count(soak.Faults());
 }
 
@@ -39,19 +40,23 @@ int main(int argc, char** argv) {
     options.add_option("--seed", seed, "The game's random seed");
     options.add_option("--mixed", mixed, "How many mixed battles");
     options.add_flag("--no-pairings", skipPairings, "Leave out the pairings of kinds");
-    options.add_option("--campaign", campaignSeeds, "The seeds on which to play the whole campaign (0: none)")->capture_default_str();
+    options.add_option("--campaign", campaignSeeds, "The seeds on which to play the whole campaign (0: none)")
+        ->capture_default_str();
     options.add_option("--chart", chart, "A PNG of the first campaign's curves");
     options.add_option("--battles", battleFolder, "A folder for a table of each campaign's battles");
     CLI11_PARSE(options, argc, argv);
 
     try {
         std::vector<PairingResult> pairings;
-        int faults = Soak("pairings", seed, [&](BattleSoak& soak) {
-            if (skipPairings) return;
-            for (const Animals player : EnumValues<Animals>()) {
-                for (const Animals enemy : EnumValues<Animals>()) soak.FightPairing(player, enemy);
-            }
-        }, &pairings);
+        int faults = Soak(
+            "pairings", seed,
+            [&](BattleSoak& soak) {
+                if (skipPairings) return;
+                for (const Animals player : EnumValues<Animals>()) {
+                    for (const Animals enemy : EnumValues<Animals>()) soak.FightPairing(player, enemy);
+                }
+            },
+            &pairings);
         faults += Soak("mixed battles", seed, [&](BattleSoak& soak) {
             for (int battle = 1; battle <= mixed; ++battle) soak.FightMixed(battle);
         });

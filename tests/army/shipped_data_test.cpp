@@ -100,6 +100,7 @@ TEST_F(ShippedData, TheCampaignIsOneUnbrokenRoad) {
     const LevelManager& campaign = MasterManager::LevelManager();
     Level previous{.levelIndex = -1};
     std::vector<std::pair<int, int>> unlocks;
+    std::optional<int> firstWarp;
     for (int position = 0; position < campaign.NumberOfCampaignContainers(); ++position) {
         const LevelContainerPtr stage = campaign.LoadCampaignContainer(position);
         EXPECT_EQ(stage->NumberOfLevels(), levelsPerStage);
@@ -109,15 +110,21 @@ TEST_F(ShippedData, TheCampaignIsOneUnbrokenRoad) {
             EXPECT_EQ(level->levelIndex, previous.levelIndex + 1);
             EXPECT_EQ(glm::max(level->levelGridSize, previous.levelGridSize), level->levelGridSize);
             ExpectSoundArmy(level->levelUnits, level->levelGridSize);
+            // A named boss closes every stage, and only there.
+            EXPECT_EQ(level->hasBoss, level == stage->levels.back());
             if (level->hasBoss) ExpectText(level->bossName);
             if (level->unlocksAnimal) unlocks.emplace_back(level->levelIndex, ToInt(level->animalUnlockable));
             if (const auto& warp = level->overrideLevelPrefab) {
                 EXPECT_FALSE(previous.overrideLevelPrefab);
+                if (!firstWarp) firstWarp = level->levelIndex;
                 EXPECT_TRUE(Assets::Find("Environments/FightArea/" + warp->levelName + ".json"));
             }
             previous = *level;
         }
     }
+
+    // The player glimpses a later age early on.
+    EXPECT_LT(firstWarp.value_or(INT_MAX), 20);
 
     std::vector<std::pair<int, int>> promised;
     for (const auto& unlock : Catalogue().AnimalUnlocks) {

@@ -32,6 +32,7 @@ void BattleSoak::FightPairing(Animals player, Animals enemy) {
     arena.AddPlayer(player, {{0.0f, 0.0f, -2.0f}, rankWithSpecials});
     arena.AddEnemy(enemy, {{0.5f, 0.0f, 2.0f}, rankWithSpecials});
     Fight(fmt::format("{} against {}", player, enemy));
+    pairings.push_back({player, enemy, Arena::Bodies(true) > 0});
 }
 
 void BattleSoak::FightMixed(int seed) {

@@ -7,6 +7,13 @@
 #include "engine/base/random_generator.h"
 #include "playtest/arena.h"
 
+// Who won a fight of one group against another.
+struct PairingResult {
+    Animals player{};
+    Animals enemy{};
+    bool playerWon = false;
+};
+
 // Fights battle after battle on the same pools, and notes every one that does not end or goes wrong on the way.
 class BattleSoak {
 public:
@@ -19,6 +26,7 @@ public:
 
     const std::vector<std::string>& Faults() const { return faults; }
     const std::vector<float>& Durations() const { return durations; }  // Seconds, battle by battle.
+    const std::vector<PairingResult>& Pairings() const { return pairings; }
 
 private:
     void Fight(std::string_view name);
@@ -27,4 +35,5 @@ private:
     Arena arena;
     std::vector<std::string> faults;
     std::vector<float> durations;
+    std::vector<PairingResult> pairings;
 };

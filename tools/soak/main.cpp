@@ -6,15 +6,18 @@
 #include "engine/base/lists.h"
 #include "playtest/battle_soak.h"
 #include "playtest/scratch_game.h"
+#include "soak/campaign.h"
 #include "unbreakable.h"
 
 namespace {
 
 // The number of faults.
-int Soak(std::string_view title, std::uint64_t seed, const std::function<void(BattleSoak&)>& fight) {
+int Soak(std::string_view title, std::uint64_t seed, const std::function<void(BattleSoak&)>& fight,
+         std::vector<PairingResult>* pairings = nullptr) {
     ScratchGame game(seed);
     BattleSoak soak([&game] { game.Phone().Frame(); });
     fight(soak);
+    if (pairings) *pairings = soak.Pairings();
 
     for (const std::string& fault : soak.Faults()) fmt::print("{}\n", fault);
     std::vector<float> seconds = soak.Durations();
@@ -31,6 +34,9 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     int mixed = 300;
     bool skipPairings = false;
+    std::vector<std::uint64_t> campaignSeeds{1, 2, 3};
+    std::filesystem::path chart;
+    std::filesystem::path battleTable;
     CLI::App options("Fights thousands of battles and reports those that do not end, or go wrong.");
     options.add_option("--seed", seed, "The game's random seed");
     options.add_option("--mixed", mixed, "How many mixed battles");
@@ -42,7 +48,7 @@ int main(int argc, char** argv) {
     unbreakable.remoteSettings = SOAK_SOURCE_DIR "/data/services/remote_settings.json";
     bool sample = false;
     options.add_flag("--sample", sample, "A short sample of each check, for the tests");
-    options.add_option("--only", unbreakable.only, "Only these checks: pairings, mixed, monkey, sanitized, kills, mutations, battles");
+    options.add_option("--only", unbreakable.only, "Only these checks: pairings, mixed, campaign, monkey, sanitized, kills, mutations, battles");
     options.add_option("--jobs", unbreakable.jobs, "How many games play at once")->capture_default_str();
     options.add_option("--monkey", unbreakable.monkeyActions, "Monkey actions")->capture_default_str();
     options.add_option("--sanitized", unbreakable.sanitizedActions, "Monkey actions under the sanitizers")->capture_default_str();
@@ -50,6 +56,10 @@ int main(int argc, char** argv) {
     options.add_option("--kills", unbreakable.kills, "Power cuts")->capture_default_str();
     options.add_option("--mutations", unbreakable.mutations, "Starts with damaged files")->capture_default_str();
     options.add_option("--battles", unbreakable.battles, "Battles in one long session")->capture_default_str();
+    options.add_option("--campaign", campaignSeeds, "The seeds on which to play the whole campaign (0: none)")
+        ->capture_default_str();
+    options.add_option("--chart", chart, "A PNG of the first campaign's curves");
+    options.add_option("--battle-table", battleTable, "A folder for a table of each campaign's battles");
     CLI11_PARSE(options, argc, argv);
     unbreakable.seed = seed;
     if (sample) {
@@ -62,6 +72,7 @@ int main(int argc, char** argv) {
         unbreakable.mutations = 20;
         unbreakable.battles = 3;
         unbreakable.lateLevel = 12;
+        campaignSeeds.clear();
     }
     // The sanitizers end a run that goes wrong, and know which leaks are the libraries' own.
     setenv("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1", 0);
@@ -69,17 +80,23 @@ int main(int argc, char** argv) {
     const auto wanted = [&unbreakable](const char* check) { return unbreakable.only.empty() || unbreakable.only.contains(check); };
 
     try {
-        int faults = Soak("pairings", seed, [&](BattleSoak& soak) {
-            if (skipPairings || !wanted("pairings")) return;
-            for (const Animals player : EnumValues<Animals>()) {
-                for (const Animals enemy : EnumValues<Animals>()) soak.FightPairing(player, enemy);
-            }
-        });
+        std::vector<PairingResult> pairings;
+        int faults = Soak(
+            "pairings", seed,
+            [&](BattleSoak& soak) {
+                if (skipPairings || !wanted("pairings")) return;
+                for (const Animals player : EnumValues<Animals>()) {
+                    for (const Animals enemy : EnumValues<Animals>()) soak.FightPairing(player, enemy);
+                }
+            },
+            &pairings);
         faults += Soak("mixed battles", seed, [&](BattleSoak& soak) {
             if (!wanted("mixed")) return;
             for (int battle = 1; battle <= mixed; ++battle) soak.FightMixed(battle);
         });
         faults += SoakUnbreakable(unbreakable);
+        std::erase(campaignSeeds, 0);
+        if (wanted("campaign")) faults += SoakCampaign(campaignSeeds, pairings, chart, battleTable);
         return faults == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -58,6 +58,44 @@ TEST_F(UnitTest, PrefersTheTargetableThenForMeleeTheGroundedThenTheNearest) {
     EXPECT_EQ(melee.TargetAnimal(), &far);
 }
 
+// Only a body's turn to decide makes it change to an enemy that it already stands next to, so that shows whose it was.
+TEST_F(UnitTest, ASideDecidesInTurnAndWhoeverIsDueStaysDueWhenOthersFall) {
+    Unit& near = Enemy(Turtle, {0, 0, 0});
+    Unit& far = Enemy(Turtle, {0, 0, 12});
+    const std::array<Unit*, 4> players{&Player(Turtle, {-0.9f, 0, 0}), &Player(Turtle, {0.9f, 0, 0}),
+                                       &Player(Turtle, {0, 0, -0.9f}), &Player(Turtle, {0, 0, 0.9f})};
+    const auto [p, q, r, s] = players;
+    Start({&near, &far});
+
+    const auto aimAway = [&] {
+        for (Unit* player : players) {
+            player->SetTargetAnimal(far);
+            player->SetCurrentState(AnimalStates::Moving);
+        }
+    };
+    const auto nextToDecide = [&]() -> Unit* {
+        aimAway();
+        Frame(Time::physicsStep - world->Time().physicsBacklog + 1e-6);  // One physics step.
+        Unit* decided = nullptr;
+        for (Unit* player : players) {
+            if (player->Dead() || player->TargetAnimal() != &near) continue;
+            EXPECT_EQ(decided, nullptr) << "two decided in one step";
+            decided = player;
+        }
+        return decided;
+    };
+
+    EXPECT_EQ(nextToDecide(), p);
+    EXPECT_EQ(nextToDecide(), q);
+    r->DieImmedietly();  // The one that was due: the one after it moves into its place.
+    EXPECT_EQ(nextToDecide(), s);
+    EXPECT_EQ(nextToDecide(), p) << "round again";
+    p->DieImmedietly();  // Before the one that is due, which stays due.
+    EXPECT_EQ(nextToDecide(), q);
+    EXPECT_EQ(nextToDecide(), s);
+    EXPECT_EQ(nextToDecide(), q);
+}
+
 TEST_F(UnitTest, AKillPaysOnceAndTheCorpseIgnoresFurtherHits) {
     Player(Robot, {0, 0, -5});
     Unit& victim = Enemy(Turtle, {0, 0, 5}, 3);

@@ -74,9 +74,11 @@ protected:
 TEST_F(BattleFlow, AWinPaysUnlocksAndMovesOnAndAllOfItSurvivesARestart) {
     WriteSettings({{"device", {{"country", "US"}}}});
     NewWorld();
-    Arrive(4, champions, {{"Coins", 0}, {"CurrentDamageNerf", -16}});
+    Arrive(4, champions, {{"Coins", 0}, {"Gems", 7}, {"CurrentDamageNerf", -16}});
     const LevelPtr level = FightArea::Instance()->CurrentLevel();
     ASSERT_TRUE(level->unlocksAnimal);
+    const int coins = Coins();
+    const int gems = MasterManager::InventoryManager().GetAmountOfCurrency(Currency::Gems);
     EXPECT_EQ(Fight(), PanelID::EOR_Win);
     Battle().EndBattle();
     const int earned = MasterManager::InventoryManager().GetRewardsThisRound(Currency::Coins);
@@ -89,7 +91,13 @@ TEST_F(BattleFlow, AWinPaysUnlocksAndMovesOnAndAllOfItSurvivesARestart) {
     EXPECT_TRUE(MasterManager::ArmyManager().AnimalUnlocked(ToInt(level->animalUnlockable)));
     EXPECT_EQ(Battle().CurrentNerfMultiplier(), 1.0f);
     ASSERT_EQ(SentEvents("battleWon").size(), 1U);
-    EXPECT_EQ(SentEvents("battleWon")[0]["levelName"], "level4");
+    const Json won = SentEvents("battleWon")[0];
+    EXPECT_EQ(won["levelName"], "level4");
+    EXPECT_THAT(won["levelDifficultyAB"].get<std::string>(), testing::MatchesRegex("ControlGroup_[A-Z]"));
+    EXPECT_GT(won["remainingArmyHealth"].get<float>(), 0.0f);
+    EXPECT_LE(won["remainingArmyHealth"].get<float>(), 100.0f);
+    // The wallet as it stood before this battle's rewards were paid into it.
+    EXPECT_EQ(SentEvents(fmt::format("battle_won:Level_level4:{}:{}", coins, gems)).size(), 1U);
 }
 
 TEST_F(BattleFlow, LossesAndOneChangeOfFormationWeakenTheEnemyDownToAFloor) {
@@ -114,6 +122,8 @@ TEST_F(BattleFlow, LossesAndOneChangeOfFormationWeakenTheEnemyDownToAFloor) {
 }
 
 TEST_F(BattleFlow, ABossEndsItsStageAndAChallengeMovesOnlyItsOwnTrack) {
+    WriteSettings({{"device", {{"country", "US"}}}});
+    NewWorld();
     Arrive(19, champions);
     EXPECT_EQ(Fight(), PanelID::EOR_WinBoss);
     Restart();
@@ -127,6 +137,9 @@ TEST_F(BattleFlow, ABossEndsItsStageAndAChallengeMovesOnlyItsOwnTrack) {
     Restart();
     EXPECT_EQ(Level(), 20);
     EXPECT_EQ(MasterManager::ChallengesContainer().challengeInfos.front().CurrentIndex(), 1);
+    const std::vector<Json> won = SentEvents("battleWon");
+    ASSERT_FALSE(won.empty());
+    EXPECT_EQ(won.back()["levelName"], "ForestFrenzy0");
 }
 
 TEST_F(BattleFlow, WhenBothSidesFallTogetherItIsAWinButASurrenderNeverIs) {

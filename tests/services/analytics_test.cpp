@@ -115,6 +115,31 @@ TEST_F(Analytics, EventsWithDefaultsAreDroppedUntilTheGameHasStarted) {
     EXPECT_THAT(SentEvents("bare"), ElementsAre(Json::object()));
 }
 
+TEST_F(Analytics, TheWalletReportsEachChangeOfCoinsAndGemsWithItsPlacement) {
+    Start({{"Coins", 50}});
+    InventoryManager& wallet = MasterManager::InventoryManager();
+    wallet.AddToCurrencies(0, Currency::Coins, CurrencyPlacement::sellUnit);
+    wallet.AddToCurrencies(3, Currency::StableExpansion, CurrencyPlacement::sellUnit);
+    EXPECT_TRUE(wallet.RemoveFromCurrencies(1, Currency::StableExpansion, CurrencyPlacement::sellUnit));
+    EXPECT_FALSE(wallet.RemoveFromCurrencies(51, Currency::Coins, CurrencyPlacement::sellUnit));
+    wallet.AddToCurrencies(7, Currency::Gems, CurrencyPlacement::bossBattle);
+    EXPECT_TRUE(wallet.RemoveFromCurrencies(50, Currency::Coins, CurrencyPlacement::sellUnit));
+
+    const auto amounts = [this](std::string_view name) {
+        std::vector<std::pair<int, std::string>> seen;
+        for (const Json& event : SentEvents(name)) seen.emplace_back(event["itemAmount"], event["placementId"]);
+        return seen;
+    };
+    EXPECT_THAT(amounts("gemsEarned"), ElementsAre(std::pair(7, "bossBattle")));
+    EXPECT_THAT(amounts("coinsSpent"), ElementsAre(std::pair(50, "sellUnit")));
+    EXPECT_THAT(amounts("coinsEarned"), testing::IsEmpty());
+    EXPECT_THAT(amounts("gemsSpent"), testing::IsEmpty());
+    Quit();
+    EXPECT_EQ(ReadSave()["LifetimeGemsEarned_bossBattle"], 7);
+    EXPECT_EQ(ReadSave()["LifetimeCoinsSpent_sellUnit"], 50);
+    EXPECT_FALSE(ReadSave().contains("LifetimeStableExpansionEarned_sellUnit"));
+}
+
 TEST_F(Analytics, OnlyListedLevelsAreReportedAndTabletsOnlyOnce) {
     Start(Json::object(), {{"device", {{"screenWidth", 1536}, {"screenHeight", 2048}, {"dpi", 264}}}});
     ASSERT_TRUE(RunUntil(AnalyticsManager::ThirdAnalyticsInitialised));

@@ -115,7 +115,9 @@ bool InventoryManager::RemoveFromCurrencies(int amount, Currency currency, Curre
 
 bool InventoryManager::HasEnoughCurrency(int amount, Currency currency, bool showPopupIfEmpty) {
     if (GetAmountOfCurrency(currency) >= amount) return true;
-    if (showPopupIfEmpty && currency != Currency::StableExpansion) {
+    // Until the popups are registered there is no store to offer, and nothing to sound for.
+    const bool popupsReady = static_cast<bool>(PopupManager::GetPopup(PopupIDs::MiniStore));
+    if (showPopupIfEmpty && currency != Currency::StableExpansion && popupsReady) {
         OpenMiniStore(currency);
         Audio::Play("SFX_FriendlyDeath");
     }

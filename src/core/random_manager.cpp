@@ -30,12 +30,12 @@ float RandomManager::Range(float min, float max) {
 int RandomManager::IntRandomsCalled() { return World::Get<DrawCounts>().ints; }
 int RandomManager::FloatRandomsCalled() { return World::Get<DrawCounts>().floats; }
 
-void RandomManager::OnCreate() { World::Current().SetGenerator(std::make_unique<RandomGenerator>(seed)); }
-
-void RandomManager::OnFirstFrame() {
-    LogDraw();
+void RandomManager::OnCreate() {
+    World::Current().SetGenerator(std::make_unique<RandomGenerator>(seed));
     StartRoutine(LogLaterDraw());
 }
+
+void RandomManager::OnFirstFrame() { LogDraw(); }
 
 Routine RandomManager::LogLaterDraw() {
     for (const float seconds : waitSeconds) co_await Seconds(seconds);

@@ -1,9 +1,11 @@
 #include "core/global.h"
 
+#include "core/random_manager.h"
 #include "core/time_manager.h"
 #include "core/variables.h"
 #include "core/weight_handler.h"
 #include "engine/base/assets.h"
+#include "engine/scene/random.h"
 #include "support/world_test.h"
 
 using Core = WorldTest;
@@ -55,4 +57,21 @@ TEST_F(Core, GameTimeIgnoresChangesToTheDevicesClock) {
     clock.Jump(TimeSpan::FromDays(-3));
     clock.Advance(10);
     EXPECT_EQ(TimeManager::Now(), start.AddSeconds(10));
+}
+
+TEST_F(Core, ARandomManagerMakesEveryLaunchDrawAlike) {
+    const auto launch = [this](std::uint64_t seed) {
+        NewWorld(seed);
+        Root().AddChild("Random").Add<RandomManager>();
+        Frame();
+        std::vector<float> draws;
+        for (int i = 0; i < 4; ++i) draws.push_back(Random::Value());
+        return draws;
+    };
+    EXPECT_EQ(launch(1), launch(2));
+    EXPECT_EQ(RandomManager::IntRandomsCalled(), 1) << "one draw is logged at once";
+    RunFor(52);
+    EXPECT_EQ(RandomManager::IntRandomsCalled(), 1);
+    RunFor(2);
+    EXPECT_EQ(RandomManager::IntRandomsCalled(), 2) << "and one after 3 + 6 + 12 + 32 seconds";
 }

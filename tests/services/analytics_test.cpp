@@ -1,4 +1,5 @@
 #include "app/scenes/game_scenes.h"
+#include "army/army_manager.h"
 #include "core/main_scene_loader.h"
 #include "core/manager.h"
 #include "economy/offerwall/offerwall_manager.h"
@@ -113,6 +114,47 @@ TEST_F(Analytics, EventsWithDefaultsAreDroppedUntilTheGameHasStarted) {
     AnalyticsManager::SendAnalyticsEvent("bare", false);
     EXPECT_THAT(SentEvents("withDefaults"), testing::IsEmpty());
     EXPECT_THAT(SentEvents("bare"), ElementsAre(Json::object()));
+}
+
+TEST_F(Analytics, TheWalletReportsEachChangeOfCoinsAndGemsWithItsPlacement) {
+    Start({{"Coins", 50}});
+    InventoryManager& wallet = MasterManager::InventoryManager();
+    wallet.AddToCurrencies(0, Currency::Coins, CurrencyPlacement::sellUnit);
+    wallet.AddToCurrencies(3, Currency::StableExpansion, CurrencyPlacement::sellUnit);
+    EXPECT_TRUE(wallet.RemoveFromCurrencies(1, Currency::StableExpansion, CurrencyPlacement::sellUnit));
+    EXPECT_FALSE(wallet.RemoveFromCurrencies(51, Currency::Coins, CurrencyPlacement::sellUnit));
+    wallet.AddToCurrencies(7, Currency::Gems, CurrencyPlacement::bossBattle);
+    EXPECT_TRUE(wallet.RemoveFromCurrencies(50, Currency::Coins, CurrencyPlacement::sellUnit));
+
+    const auto amounts = [this](std::string_view name) {
+        std::vector<std::pair<int, std::string>> seen;
+        for (const Json& event : SentEvents(name)) seen.emplace_back(event["itemAmount"], event["placementId"]);
+        return seen;
+    };
+    EXPECT_THAT(amounts("gemsEarned"), ElementsAre(std::pair(7, "bossBattle")));
+    EXPECT_THAT(amounts("coinsSpent"), ElementsAre(std::pair(50, "sellUnit")));
+    EXPECT_THAT(amounts("coinsEarned"), testing::IsEmpty());
+    EXPECT_THAT(amounts("gemsSpent"), testing::IsEmpty());
+    Quit();
+    EXPECT_EQ(ReadSave()["LifetimeGemsEarned_bossBattle"], 7);
+    EXPECT_EQ(ReadSave()["LifetimeCoinsSpent_sellUnit"], 50);
+    EXPECT_FALSE(ReadSave().contains("LifetimeStableExpansionEarned_sellUnit"));
+}
+
+TEST_F(Analytics, TheSavedArmyIsReportedAsItIsReadAndAMergeAsItHappens) {
+    Start({{"ArmyInventory", "2:0:11_2:1:1_2:2:1"}, {"CurrentFormation", "2:1:1:0,0:0,0"}});
+    EXPECT_THAT(SentEvents("armyValidation"),
+                ElementsAre(Json{{"valid", false}, {"message", "Invalid rank 11, "}, {"currentCampaignLevel", 0}}));
+    EXPECT_THAT(SentEvents("formationValidation"),
+                ElementsAre(Json{{"valid", true}, {"message", ""}, {"currentCampaignLevel", 0}}));
+
+    MasterManager::ArmyManager().MergeAnimals(ToInt(Animals::Caveman), 1, 2);
+    const auto merged = SentEvents("animalMerged");
+    ASSERT_EQ(merged.size(), 1U);
+    EXPECT_EQ(merged[0]["animal"], "caveman");
+    EXPECT_EQ(merged[0]["animalRank"], 2);
+    EXPECT_EQ(merged[0]["fromMergeAll"], false);
+    EXPECT_GT(merged[0].size(), 3U) << "the defaults go with it";
 }
 
 TEST_F(Analytics, OnlyListedLevelsAreReportedAndTabletsOnlyOnce) {

@@ -70,6 +70,10 @@ TEST_F(Campaign, RunsThroughEveryLevelAndStaysOnTheLast) {
         ASSERT_EQ(Levels().GetCurrentCampaignLevel()->levelIndex, std::min(level, 19));
     }
     EXPECT_EQ(Window(), "345678[9]");
+    const auto reached = SentEvents("fb_mobile_level_achieved");
+    ASSERT_EQ(reached.size(), 19U) << "an advance is reported, staying on the last level is not";
+    EXPECT_EQ(reached.front()["fb_level"], 1);
+    EXPECT_EQ(reached.back()["fb_level"], 19);
     Quit();
     EXPECT_EQ(ReadSave()["CurrentCampaignLevel"], 19);
     EXPECT_EQ(ReadSave()["CurrentCampaignLevelContainer"], 9);

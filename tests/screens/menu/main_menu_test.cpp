@@ -114,6 +114,36 @@ TEST_F(MenuTest, AChestsCountdownStopsAtZeroAndThenItOpensAtOnce) {
     EXPECT_TRUE(IsOpen("Unlock"));
 }
 
+// The premium bundle is on offer from level index 19 to 26, and the starter pack from 27 to a player who has neither.
+TEST_F(MenuTest, EachPackIsOfferedOnceFromItsLevel) {
+    const Json unseen = {{"HasSeenPremiumOffering", 0}, {"HasSeenFppOffering", 0}};
+    const auto offers = [this] {
+        std::vector<std::string> popups;
+        for (phone->Wait(2); const auto popup = ScreenView::Popup(); phone->Wait(1)) {
+            popups.push_back(EnumName(*popup));
+            Back();
+        }
+        return popups;
+    };
+
+    OpenMenu(18, unseen);
+    EXPECT_THAT(offers(), testing::IsEmpty());
+    EXPECT_FALSE(CanTap("MainMenu/PremiumPack"));
+
+    OpenMenu(26, unseen);
+    EXPECT_THAT(offers(), testing::ElementsAre("PremiumPack"));
+    EXPECT_TRUE(CanTap("MainMenu/PremiumPack") && Shows("1 level left"));
+    StayAway(1);
+    EXPECT_THAT(offers(), testing::IsEmpty());
+
+    OpenMenu(27, unseen);
+    EXPECT_THAT(offers(), testing::ElementsAre("BeginnerPack", "PremiumPack"));
+    EXPECT_FALSE(CanTap("MainMenu/PremiumPack"));
+
+    OpenMenu(27, {{"HasSeenPremiumOffering", 0}, {"HasSeenFppOffering", 0}, {"Store_Premium_Bought", 1}});
+    EXPECT_THAT(offers(), testing::IsEmpty());
+}
+
 TEST_F(MenuTest, ANewUnitThatAFullIdleChestHeldBackIsAnnouncedLater) {
     OpenMenu(8);
     MasterManager::RewardsManager().UnlockAnimal(ToInt(Animals::Turtle));

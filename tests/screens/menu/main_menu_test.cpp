@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include "army/groups/unit_prefab_container.h"
@@ -142,6 +143,20 @@ TEST_F(MenuTest, EachPackIsOfferedOnceFromItsLevel) {
 
     OpenMenu(27, {{"HasSeenPremiumOffering", 0}, {"HasSeenFppOffering", 0}, {"Store_Premium_Bought", 1}});
     EXPECT_THAT(offers(), testing::IsEmpty());
+}
+
+TEST_F(MenuTest, ASaleAnnouncesItselfOnceFromTheThirtyThirdLevel) {
+    std::ofstream(home / "settings.json")
+        << Json{{"remote", {{"SalePopupVersion", 1}, {"SalePopupDateTimeEnd", "2030-01-03T10:00:00"}}}};
+    OpenMenu(31);
+    phone->Wait(1);
+    EXPECT_TRUE(CanTap("MainMenu/Sale") && !ScreenView::Popup());
+
+    OpenMenu(32);
+    EXPECT_TRUE(IsOpen("popup:SalePopup"));
+    Back();
+    StayAway(1);
+    EXPECT_TRUE(CanTap("MainMenu/Sale") && !ScreenView::Popup());
 }
 
 TEST_F(MenuTest, ANewUnitThatAFullIdleChestHeldBackIsAnnouncedLater) {

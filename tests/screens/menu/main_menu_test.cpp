@@ -159,6 +159,21 @@ TEST_F(MenuTest, ASaleAnnouncesItselfOnceFromTheThirtyThirdLevel) {
     EXPECT_TRUE(CanTap("MainMenu/Sale") && !ScreenView::Popup());
 }
 
+TEST_F(MenuTest, TheRatePromptAndANewChallengeComeOnceAtTheirOwnLevel) {
+    const struct {
+        int level;
+        std::optional<PopupIDs> prompt;
+    } cases[] = {{15, {}}, {16, PopupIDs::Rate}, {17, {}}, {19, {}}, {20, PopupIDs::NewChallenge}, {21, {}}};
+    for (const auto& c : cases) {
+        OpenMenu(c.level);
+        phone->Wait(1);
+        EXPECT_EQ(ScreenView::Popup(), c.prompt) << c.level;
+        if (ScreenView::Popup()) Back();
+        StayAway(1);
+        EXPECT_FALSE(ScreenView::Popup()) << c.level;
+    }
+}
+
 TEST_F(MenuTest, ANewUnitThatAFullIdleChestHeldBackIsAnnouncedLater) {
     OpenMenu(8);
     MasterManager::RewardsManager().UnlockAnimal(ToInt(Animals::Turtle));

@@ -10,6 +10,7 @@
 #include "engine/widgets/widget.h"
 #include "screens/collection/turntable.h"
 #include "screens/collection/ui_animal_tile_collection.h"
+#include "screens/collection/ui_new_animal_unlock.h"
 #include "screens/collection/ui_toy_preview.h"
 #include "screens/collection/unit_preview.h"
 #include "screens/collection/unit_preview_manager.h"
@@ -165,6 +166,42 @@ TEST_F(PrizeScreens, TheBackKeyOnANewUnitStillStartsTheMergingLesson) {
     Await("NewAnimalUnlock");
     Back();
     EXPECT_TRUE(ScreenView::IsOpen("MergeFtue"));
+}
+
+// Each slot of the strip from left to right: the kind and whether it is still locked, or nothing for a hidden slot.
+TEST_F(PrizeScreens, ANewKindStandsBetweenTheTwoUnlockedBeforeItAndTheTwoThatFollow) {
+    using Slot = std::optional<std::pair<int, bool>>;
+    OpenMenu();
+    const std::vector<int> order = RewardsManager::GetUnlockProgression();
+    ASSERT_GE(order.size(), 6U);
+    const AnimalsContainer& catalogue = MasterManager::AnimalsContainer();
+    const auto fromPacks = std::ranges::find_if(catalogue.AllAnimals(), [&order](const UnitData& unit) {
+        return std::ranges::find(order, unit.id) == order.end();
+    });
+    ASSERT_NE(fromPacks, catalogue.AllAnimals().end());
+
+    UI_NewAnimalUnlock& panel = *MasterManager::UIManager().newAnimalUnlock;
+    const auto strip = [this, &panel, &catalogue](int id) {
+        PanelManager::EnablePanel(PanelID::NewAnimalUnlock);
+        panel.Initialise(*catalogue.GetAnimalUnit(id));
+        std::vector<Slot> slots;
+        for (std::size_t i = 0; i < panel.unitTiles.size(); ++i) {
+            const UI_AnimalTileCollection& card = *panel.unitTiles[i];
+            slots.push_back(panel.unitContent[i]->IsActive() ? Slot({card.CurrentAnimal()->id, card.IsLocked()})
+                                                             : Slot());
+        }
+        PanelManager::DisablePanel(PanelID::NewAnimalUnlock);
+        phone->Wait(1.0);
+        return slots;
+    };
+    const auto open = [&order](std::size_t at) { return Slot({order[at], false}); };
+    const auto locked = [&order](std::size_t at) { return Slot({order[at], true}); };
+    const std::size_t last = order.size() - 1;
+
+    EXPECT_THAT(strip(order[0]), ElementsAre(Slot(), Slot(), open(0), locked(1), locked(2)));
+    EXPECT_THAT(strip(order[3]), ElementsAre(open(1), open(2), open(3), locked(4), locked(5)));
+    EXPECT_THAT(strip(order[last]), ElementsAre(open(last - 2), open(last - 1), open(last), Slot(), Slot()));
+    EXPECT_THAT(strip(fromPacks->id), ElementsAre(Slot(), Slot(), open(0), locked(1), locked(2)));
 }
 
 TEST_F(PrizeScreens, MergeResultsQueueUpAndAreForgottenOnClosing) {

@@ -157,6 +157,26 @@ TEST_F(Analytics, TheSavedArmyIsReportedAsItIsReadAndAMergeAsItHappens) {
     EXPECT_GT(merged[0].size(), 3U) << "the defaults go with it";
 }
 
+TEST_F(Analytics, TheLifetimeEarningsAtTheEndOfARoundNameOnlyThePlacementsThatPaid) {
+    Start({{"LifetimeCoinsEarned_none", 20},
+           {"LifetimeCoinsEarned_bossBattle", 0},
+           {"LifetimeCoinsEarned_campaignLevel", 300}},
+          {{"remote", {{"SendLifetimeCoinsEarnedEvent", true}, {"SendLifetimeGemsEarnedEvent", true}}}});
+    AnalyticsManager::SendAnalyticsEvent("probe");
+    const std::size_t defaults = SentEvents("probe").at(0).size();
+    InventoryManager& wallet = MasterManager::InventoryManager();
+    wallet.AddToRewardsThisRound(40, Currency::Coins, true);
+    wallet.EndRound(std::make_shared<Level>());
+
+    const Json coins = SentEvents("lifetimeCoinsEarned").at(0);
+    std::vector<std::string> own;
+    for (const auto& item : coins.items()) own.push_back(item.key());
+    own.erase(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(defaults));
+    EXPECT_THAT(own, ElementsAre("currencyPlacementNone", "currencyPlacementCampaignLevel"));
+    EXPECT_EQ(coins["currencyPlacementCampaignLevel"], 340);
+    EXPECT_EQ(SentEvents("lifetimeGemsEarned").at(0).size(), defaults);
+}
+
 TEST_F(Analytics, OnlyListedLevelsAreReportedAndTabletsOnlyOnce) {
     Start(Json::object(), {{"device", {{"screenWidth", 1536}, {"screenHeight", 2048}, {"dpi", 264}}}});
     ASSERT_TRUE(RunUntil(AnalyticsManager::ThirdAnalyticsInitialised));

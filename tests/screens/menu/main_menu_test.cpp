@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include "army/groups/unit_prefab_container.h"
@@ -112,6 +113,65 @@ TEST_F(MenuTest, AChestsCountdownStopsAtZeroAndThenItOpensAtOnce) {
     Back();
     Tap("MainMenu/BasicChest");
     EXPECT_TRUE(IsOpen("Unlock"));
+}
+
+// The premium bundle is on offer from level index 19 to 26, and the starter pack from 27 to a player who has neither.
+TEST_F(MenuTest, EachPackIsOfferedOnceFromItsLevel) {
+    const Json unseen = {{"HasSeenPremiumOffering", 0}, {"HasSeenFppOffering", 0}};
+    const auto offers = [this] {
+        std::vector<std::string> popups;
+        for (phone->Wait(2); const auto popup = ScreenView::Popup(); phone->Wait(1)) {
+            popups.push_back(EnumName(*popup));
+            Back();
+        }
+        return popups;
+    };
+
+    OpenMenu(18, unseen);
+    EXPECT_THAT(offers(), testing::IsEmpty());
+    EXPECT_FALSE(CanTap("MainMenu/PremiumPack"));
+
+    OpenMenu(26, unseen);
+    EXPECT_THAT(offers(), testing::ElementsAre("PremiumPack"));
+    EXPECT_TRUE(CanTap("MainMenu/PremiumPack") && Shows("1 level left"));
+    StayAway(1);
+    EXPECT_THAT(offers(), testing::IsEmpty());
+
+    OpenMenu(27, unseen);
+    EXPECT_THAT(offers(), testing::ElementsAre("BeginnerPack", "PremiumPack"));
+    EXPECT_FALSE(CanTap("MainMenu/PremiumPack"));
+
+    OpenMenu(27, {{"HasSeenPremiumOffering", 0}, {"HasSeenFppOffering", 0}, {"Store_Premium_Bought", 1}});
+    EXPECT_THAT(offers(), testing::IsEmpty());
+}
+
+TEST_F(MenuTest, ASaleAnnouncesItselfOnceFromTheThirtyThirdLevel) {
+    std::ofstream(home / "settings.json")
+        << Json{{"remote", {{"SalePopupVersion", 1}, {"SalePopupDateTimeEnd", "2030-01-03T10:00:00"}}}};
+    OpenMenu(31);
+    phone->Wait(1);
+    EXPECT_TRUE(CanTap("MainMenu/Sale") && !ScreenView::Popup());
+
+    OpenMenu(32);
+    EXPECT_TRUE(IsOpen("popup:SalePopup"));
+    Back();
+    StayAway(1);
+    EXPECT_TRUE(CanTap("MainMenu/Sale") && !ScreenView::Popup());
+}
+
+TEST_F(MenuTest, TheRatePromptAndANewChallengeComeOnceAtTheirOwnLevel) {
+    const struct {
+        int level;
+        std::optional<PopupIDs> prompt;
+    } cases[] = {{15, {}}, {16, PopupIDs::Rate}, {17, {}}, {19, {}}, {20, PopupIDs::NewChallenge}, {21, {}}};
+    for (const auto& c : cases) {
+        OpenMenu(c.level);
+        phone->Wait(1);
+        EXPECT_EQ(ScreenView::Popup(), c.prompt) << c.level;
+        if (ScreenView::Popup()) Back();
+        StayAway(1);
+        EXPECT_FALSE(ScreenView::Popup()) << c.level;
+    }
 }
 
 TEST_F(MenuTest, ANewUnitThatAFullIdleChestHeldBackIsAnnouncedLater) {

@@ -2,6 +2,7 @@
 
 #include "army/catalogue/animals_container.h"
 #include "army/inventory_manager.h"
+#include "army/levels/challenges_container.h"
 #include "army/levels/level_manager.h"
 #include "battle/battle_manager.h"
 #include "battle/field/fight_area.h"
@@ -61,7 +62,16 @@ void UI_HUD::WhenEnabled() {
     enemyCount.shown = MasterManager::BattleManager().EnemyArmySize();
     UpdateCoins();
     UpdateUnitNumbers();
-    levelTitle->SetSubstituteValues(currentLevel->levelIndex + 1);
+    // A challenge goes by its track's name, as on the set-up screen before it, not by a level number.
+    const Ref<ChallengeInfo> challenge =
+        currentLevel->challengeLevel == ChallengeLevel::None
+            ? nullptr
+            : MasterManager::ChallengesContainer().GetChallengeInfo(currentLevel->challengeLevel);
+    if (challenge) {
+        levelTitle->SetNewLocID(challenge->challengeTitle);
+    } else {
+        levelTitle->SetNewLocID(LocIDs::Level_And_Number, {std::to_string(currentLevel->levelIndex + 1)});
+    }
     if (IsBossLevel()) {
         EnableBossInfo(BossesOf(*currentLevel));
     } else {

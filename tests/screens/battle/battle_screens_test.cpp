@@ -11,6 +11,7 @@
 #include "screens/battle/ui_hud.h"
 #include "support/data_overlay.h"
 #include "support/set_up_test.h"
+#include "ui/localisation/ui_loc_label_base.h"
 #include "ui/panels/panel_manager.h"
 #include "ui/ui_manager.h"
 
@@ -84,6 +85,20 @@ TEST_F(BattleScreens, AChallengesBossBarShowsItsOwnBoss) {
     ASSERT_NE(boss, enemies.end());
     EXPECT_EQ(MasterManager::UIManager().uiHud->bossHealth->Text(), fmt::format("{0}/{0}", (*boss)->CurrentMaxHP()));
     EXPECT_TRUE(Shows("Old Longtooth"));
+}
+
+TEST_F(BattleScreens, TheBattleKeepsTheTitleOfTheSetUp) {
+    const auto fightAndRead = [this] {
+        phone->Tap("Fight");
+        EXPECT_TRUE(phone->WaitUntil([] { return ScreenView::IsOpen("HUD"); }, 2));
+        return MasterManager::UIManager().uiHud->levelTitle->GetNode().Get<Label>()->Text();
+    };
+    StartAt(7, {{Caveman, 10, front}});
+    EnterChallenge();
+    EXPECT_EQ(fightAndRead(), "Forest Frenzy") << "a challenge has no level number";
+    GiveUp();
+    EnterCampaign();
+    EXPECT_EQ(fightAndRead(), "Level 8");
 }
 
 TEST_F(BattleScreens, TheCountersAreRightAfterABossLevel) {

@@ -77,6 +77,8 @@ public:
     DateTime operator+(TimeSpan span) const { return FromTicks(ticks + span.Ticks()); }
     DateTime operator-(TimeSpan span) const { return FromTicks(ticks - span.Ticks()); }
     TimeSpan operator-(DateTime other) const { return TimeSpan::FromTicks(ticks - other.ticks); }
+    // clang-tidy 14 takes the 0 of a defaulted <=> for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     auto operator<=>(const DateTime&) const = default;
 
 private:

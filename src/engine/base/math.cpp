@@ -21,6 +21,7 @@ int TruncToInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(Clamp<double>(value, Limits::min(), Limits::max()));
 }
 
+int TruncToInt(float value) { return TruncToInt(static_cast<double>(value)); }
 int FloorToInt(float value) { return TruncToInt(std::floor(value)); }
 int CeilToInt(float value) { return TruncToInt(std::ceil(value)); }
 int RoundToInt(float value) { return TruncToInt(std::nearbyint(value)); }

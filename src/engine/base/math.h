@@ -23,6 +23,7 @@ inline constexpr Vec3 forward{0, 0, 1};
 
 // Conversions to int saturate, and give 0 for NaN.
 int TruncToInt(double value);
+int TruncToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
 int RoundToInt(float value);  // Halves go to the even neighbour.

@@ -1,4 +1,7 @@
 #include "army/army_manager.h"
+
+#include <algorithm>
+
 #include "army/catalogue/animals_container.h"
 #include "army/groups/unit_prefab_container.h"
 #include "army/inventory_manager.h"
@@ -125,7 +128,7 @@ std::vector<ArmyManager::MergeableAnimalsData> ArmyManager::GetMergeableAnimalSe
     const std::vector<int> kinds = GetAllAnimalIDsInArmy();
     for (auto kind = kinds.rbegin(); kind != kinds.rend(); ++kind) {
         auto& units = army.At(*kind);
-        std::ranges::stable_partition(units, &UnitContainer::onField);
+        std::stable_partition(units.begin(), units.end(), [](const UnitContainer& unit) { return unit.onField; });
         AddPairs(units, pairs);
     }
     return pairs;

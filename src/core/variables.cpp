@@ -1,5 +1,7 @@
 #include "core/variables.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <map>
 

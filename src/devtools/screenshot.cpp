@@ -1,5 +1,7 @@
 #include "devtools/screenshot.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/input/screen.h"
 #include "engine/render/renderer.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <regex>
 #include <set>
+#include <vector>
 
 #include "playtest/auto_player.h"
 #include "playtest/monkey.h"
@@ -140,32 +141,42 @@ protected:
     int textsRead = 0;
 };
 
-TEST_F(LanguageTour, EveryScreenReadsWellInEveryLanguage) {
-    for (const LocLanguages chosen : EnumValues<LocLanguages>()) {
-        if (chosen == LocLanguages::Arabic) continue;  // The settings never offer it.
-        SCOPED_TRACE(EnumName(chosen));
-        Begin(chosen);
-        AutoPlayer player(*phone);
-        player.onGlance = [this] { Read(); };
-        player.PlayUntil(12);
-        VisitFromMenu();
-        VisitSetUpAndBattle();
-        // Past the opening of the challenges, and back after a day away.
-        BackToMenu();
-        player.PlayUntil(22);
-        StayAway(aDay);
-        Read();
-        VisitFromMenu();
-        Monkey monkey(*phone, 7);
-        for (int act = 0; act < 150 && phone->IsRunning(); ++act) {
-            monkey.Act();
-            Read();
-        }
-        EXPECT_EQ(phone->ExceptionsCaught(), 0);
+// Each language is a ctest entry of its own, so that they run side by side.
+std::vector<LocLanguages> OfferedLanguages() {
+    std::vector<LocLanguages> offered;
+    for (const LocLanguages language : EnumValues<LocLanguages>()) {
+        if (language != LocLanguages::Arabic) offered.push_back(language);  // The settings never offer it.
     }
+    return offered;
+}
+
+class LanguageTourIn : public LanguageTour, public testing::WithParamInterface<LocLanguages> {};
+
+TEST_P(LanguageTourIn, EveryScreenReadsWell) {
+    Begin(GetParam());
+    AutoPlayer player(*phone);
+    player.onGlance = [this] { Read(); };
+    player.PlayUntil(12);
+    VisitFromMenu();
+    VisitSetUpAndBattle();
+    // Past the opening of the challenges, and back after a day away.
+    BackToMenu();
+    player.PlayUntil(22);
+    StayAway(aDay);
+    Read();
+    VisitFromMenu();
+    Monkey monkey(*phone, 7);
+    for (int act = 0; act < 150 && phone->IsRunning(); ++act) {
+        monkey.Act();
+        Read();
+    }
+    EXPECT_EQ(phone->ExceptionsCaught(), 0);
     std::cout << fmt::format("Read {} texts on {} screens\n", textsRead, screens.size());
-    EXPECT_GT(screens.size(), 12U * 30U);
+    EXPECT_GT(screens.size(), 30U);
     EXPECT_THAT(findings, testing::IsEmpty()) << fmt::format("{}", fmt::join(findings, "\n"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTourIn, testing::ValuesIn(OfferedLanguages()),
+                         [](const testing::TestParamInfo<LocLanguages>& info) { return EnumName(info.param); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
 #include "platform/settings.h"
+#include "support/data_overlay.h"
 #include "support/game_test.h"
 #include "ui/interface_test.h"
 #include "ui/localisation/loc_ids.h"
@@ -21,17 +22,6 @@ constexpr std::string_view header =
 std::string Record(std::string_view english, std::string_view french = "", int columns = 13) {
     return fmt::format("Key\t{}\t\t\t\t\t{}{}\n", english, french, std::string(columns - 6, '\t'));
 }
-
-// Stands files in for the shipped ones.
-class DataOverlay {
-public:
-    DataOverlay() { Assets::SetOverlay(folder.Path()); }
-    ~DataOverlay() { Assets::SetOverlay({}); }
-    void Write(std::string_view path, std::string_view text) const { WriteFile(folder / path, text); }
-
-private:
-    TemporaryFolder folder;
-};
 
 using Localisation = InterfaceTest;
 

@@ -15,6 +15,8 @@ struct KeyChange {
     int channel;
     int key;
 
+    // clang-tidy 14 takes the 0 of a defaulted <=> for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     auto operator<=>(const KeyChange&) const = default;
 };
 

@@ -25,8 +25,6 @@ namespace {
 // Lower than the bodies, so that a group does not catch the touches meant for the row behind it.
 constexpr float pickHeight = 0.6f;
 
-int Whole(float value) { return TruncToInt(static_cast<double>(value)); }
-
 }  // namespace
 
 UnitPrefabContainer& UnitPrefabContainer::Create(Node& parent, const UnitKind& kind) {
@@ -187,7 +185,7 @@ void UnitPrefabContainer::UpdateBossHealth() {
         ++queuedSizeDrops;
     }
     if (queuedSizeDrops > 0 && health > 0.0f && !shrinkRoutine) shrinkRoutine = StartRoutine(ShrinkBoss());
-    if (hud) hud->UpdateBossHealth(Whole(health), Whole(full));
+    if (hud) hud->UpdateBossHealth(TruncToInt(health), TruncToInt(full));
 }
 
 void UnitPrefabContainer::PayBossSection(int sections) const {
@@ -200,7 +198,7 @@ void UnitPrefabContainer::PayBossSection(int sections) const {
             inventory.AddToRewardsThisRound(MasterManager::RewardsManager().GemRewardForBoss(), Currency::Gems, true);
         }
     }
-    inventory.AddToRewardsThisRound(Whole(ABTestingManager::BattleCoinRewardMultiplier() * static_cast<float>(coins)),
+    inventory.AddToRewardsThisRound(TruncToInt(ABTestingManager::BattleCoinRewardMultiplier() * static_cast<float>(coins)),
                                     Currency::Coins, true);
 }
 

@@ -1,5 +1,7 @@
 #include "army/levels/challenges_container.h"
 
+#include <algorithm>
+
 #include "core/master_manager.h"
 #include "engine/base/data.h"
 #include "ui/localisation/loc_ids.h"

@@ -1,5 +1,7 @@
 #include "army/levels/level_container.h"
 
+#include <algorithm>
+
 #include "army/catalogue/animals_container.h"
 #include "core/master_manager.h"
 

@@ -58,8 +58,8 @@ public:
     bool Targetable() const { return targetable; }
     void SetTargetable(bool on) { targetable = on; }
     float Health() const { return health; }
-    int CurrentHP() const { return TruncToInt(static_cast<double>(health)); }
-    int CurrentMaxHP() const { return TruncToInt(static_cast<double>(maxHealth)); }
+    int CurrentHP() const { return TruncToInt(health); }
+    int CurrentMaxHP() const { return TruncToInt(maxHealth); }
     float GetCurrentDPS() const { return GetModifiedAttackDamage() / attackSpeed; }
 
     // Table values without multipliers: at the group's rank, or at the given rank less one.

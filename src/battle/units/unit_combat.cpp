@@ -26,7 +26,7 @@ constexpr std::array deathCryByWeight{"SFX_EnemyDeath1", "SFX_EnemyDeath2", "SFX
 
 bool IsPlacedAsBoss(const UnitPrefabContainer& group) { return group.Placement() && group.Placement()->isBoss; }
 
-int Scaled(int coins, float factor) { return TruncToInt(static_cast<double>(static_cast<float>(coins) * factor)); }
+int Scaled(int coins, float factor) { return TruncToInt(static_cast<float>(coins) * factor); }
 
 }  // namespace
 

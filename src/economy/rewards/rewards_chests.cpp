@@ -54,7 +54,7 @@ int RewardsManager::GetSkipCost(ChestTypes chest) const {
     const bool basic = chest == ChestTypes::BasicChest;
     const float fullPrice = Variables::GetFloat(basic ? Variables::maxSkipCostForBasicChest : Variables::maxSkipCostForEpicChest);
     const float gems = fullPrice * static_cast<float>(GetTimeRemaining(chest)) / (WaitInHours(chest) * secondsPerHour);
-    return TruncToInt(static_cast<double>(gems));
+    return TruncToInt(gems);
 }
 
 void RewardsManager::SubtractTimeFromChest(ChestTypes type) {

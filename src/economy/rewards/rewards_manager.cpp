@@ -20,7 +20,7 @@ constexpr std::string_view awaitingCompensationKey = "AwaitingErrorCompensation"
 constexpr std::string_view compensatedVersionKey = "ErrorCompensationVersion";
 
 int Scaled(int amount, float multiplier) {
-    return TruncToInt(static_cast<double>(static_cast<float>(amount) * multiplier));
+    return TruncToInt(static_cast<float>(amount) * multiplier);
 }
 
 }  // namespace

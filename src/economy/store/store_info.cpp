@@ -113,7 +113,7 @@ int StoreInfo::GetStoreAdCoinRewards() const {
     if (const int stage = GetCurrentStoreCoinsRewardStage(); stage > 0) {
         coins = SaturatingAdd(coins, storeAdCoinIncreaseStages.at(stage - 1).totalCoinsAdded);
     }
-    return TruncToInt(static_cast<double>(static_cast<float>(coins) * ABTestingManager::StoreRewardedCoinsMultiplier()));
+    return TruncToInt(static_cast<float>(coins) * ABTestingManager::StoreRewardedCoinsMultiplier());
 }
 
 int StoreInfo::GetCurrentStoreCoinsRewardStage() const {

@@ -9,5 +9,5 @@ int SpinWheelReward::CurrencyAmount() const {
     const int stage = MasterManager::StoreInfo().GetCurrentStoreCoinsRewardStage();
     const int amount = currencyAmounts.at(Clamp(stage, 0, Count(currencyAmounts) - 1));
     if (currencyType != Currency::Coins) return amount;
-    return TruncToInt(static_cast<double>(static_cast<float>(amount) * ABTestingManager::SpinWheelCoinsMultiplier()));
+    return TruncToInt(static_cast<float>(amount) * ABTestingManager::SpinWheelCoinsMultiplier());
 }

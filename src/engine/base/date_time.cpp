@@ -76,5 +76,4 @@ std::string DateTime::ToText() const {
 int DateTime::Year() const { return static_cast<int>(CalendarDay(ticks).year()); }
 int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CalendarDay(ticks).month())); }
 int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarDay(ticks).day())); }
-int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
 TimeSpan DateTime::TimeOfDay() const { return TimeSpan::FromTicks(ticks % ticksPerDay); }

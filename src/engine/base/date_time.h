@@ -14,7 +14,6 @@ public:
     constexpr TimeSpan() = default;
     static constexpr TimeSpan FromTicks(std::int64_t ticks) { return TimeSpan(ticks); }
     static TimeSpan FromSeconds(double seconds);  // Saturates.
-    static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
     static TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600); }
     static TimeSpan FromDays(double days) { return FromSeconds(days * 86400); }
 
@@ -62,7 +61,6 @@ public:
     int Year() const;
     int Month() const;
     int Day() const;
-    int DayOfYear() const;  // From 1.
     int Hour() const { return TimeOfDay().Hours(); }
     int Minute() const { return TimeOfDay().Minutes(); }
     int Second() const { return TimeOfDay().Seconds(); }
@@ -70,13 +68,14 @@ public:
     TimeSpan TimeOfDay() const;
 
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-    DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
     DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
 
     DateTime operator+(TimeSpan span) const { return FromTicks(ticks + span.Ticks()); }
     DateTime operator-(TimeSpan span) const { return FromTicks(ticks - span.Ticks()); }
     TimeSpan operator-(DateTime other) const { return TimeSpan::FromTicks(ticks - other.ticks); }
+    // clang-tidy 14 takes the 0 of a defaulted <=> for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     auto operator<=>(const DateTime&) const = default;
 
 private:

@@ -21,6 +21,7 @@ int TruncToInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(Clamp<double>(value, Limits::min(), Limits::max()));
 }
 
+int TruncToInt(float value) { return TruncToInt(static_cast<double>(value)); }
 int FloorToInt(float value) { return TruncToInt(std::floor(value)); }
 int CeilToInt(float value) { return TruncToInt(std::ceil(value)); }
 int RoundToInt(float value) { return TruncToInt(std::nearbyint(value)); }
@@ -45,7 +46,6 @@ float DeltaAngle(float from, float to) {
     return delta > 180.0f ? delta - 360.0f : delta;
 }
 
-bool Approximately(float a, float b) { return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b)); }
 
 Vec2 Normalized(Vec2 v) { return UnitOrZero(v); }
 Vec3 Normalized(Vec3 v) { return UnitOrZero(v); }

@@ -23,6 +23,7 @@ inline constexpr Vec3 forward{0, 0, 1};
 
 // Conversions to int saturate, and give 0 for NaN.
 int TruncToInt(double value);
+int TruncToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
 int RoundToInt(float value);  // Halves go to the even neighbour.
@@ -52,7 +53,6 @@ float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 float Repeat(float value, float length);  // Wraps into [0, length).
 float DeltaAngle(float from, float to);   // The shorter way round, in (-180, 180].
-bool Approximately(float a, float b);
 
 inline float Length(Vec2 v) { return glm::length(v); }
 inline float Length(Vec3 v) { return glm::length(v); }

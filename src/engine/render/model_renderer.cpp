@@ -20,12 +20,6 @@ Mat4 AboutPivot(const Pose& pose, Vec3 pivot) {
 void ModelRenderer::OnEnable() { DrawnList<ModelRenderer>::Add(this); }
 void ModelRenderer::OnDisable() { DrawnList<ModelRenderer>::Remove(this); }
 
-void ModelRenderer::SetModel(ModelPtr replacement) {
-    model = std::move(replacement);
-    hiddenParts.reset();
-    matchedDefinition = nullptr;
-}
-
 void ModelRenderer::SetSharedMaterial(MaterialPtr shared) {
     ownsMaterial = !shared;
     material = shared ? std::move(shared) : std::make_shared<Material>();

@@ -18,7 +18,6 @@ public:
     explicit ModelRenderer(std::string_view name, int stage = 1) : model(Model::Load(name, stage)) {}
 
     const ModelPtr& GetModel() const { return model; }
-    void SetModel(ModelPtr replacement);
 
     // Never empty. Changing it changes every renderer that shares it.
     const MaterialPtr& SharedMaterial() const { return material; }

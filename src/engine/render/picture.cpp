@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cmath>
+
 #include "engine/base/assets.h"
 
 namespace {
@@ -30,7 +32,7 @@ Color Picture::At(int x, int y) const {
 void Picture::Set(int x, int y, Color color) {
     const Vec4 channels(color.Rgb() * color.a, color.a);
     std::uint8_t* pixel = &bytes[Offset(*this, x, y)];
-    for (int i = 0; i < 4; ++i) pixel[i] = static_cast<std::uint8_t>(Clamp01(channels[i]) * 255.0f + 0.5f);
+    for (int i = 0; i < 4; ++i) pixel[i] = static_cast<std::uint8_t>(std::lround(Clamp01(channels[i]) * 255.0f));
 }
 
 void Picture::Paste(const Picture& other, Vec2i topLeft) {

@@ -17,6 +17,8 @@ public:
         float yaw = 24.0f;  // How far the figure turns from facing the viewer.
         float zoom = 1.0f;  // At 1 the whole figure just fits; closer in, the view rises towards its top.
 
+        // clang-tidy 14 takes the 0 of a defaulted <=> for a null pointer.
+        // NOLINTNEXTLINE(modernize-use-nullptr)
         auto operator<=>(const Request&) const = default;
     };
 

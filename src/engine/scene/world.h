@@ -118,7 +118,6 @@ public:
 
     void SetFocused(bool on);
     void SetPaused(bool on);
-    bool IsFocused() const { return focused; }
     bool IsPaused() const { return paused; }
 
     void RequestQuit() { quitRequested = true; }

@@ -30,12 +30,6 @@ Label& Label::SetFontSize(float size) {
     return SetStyle(std::move(resized));
 }
 
-Label& Label::SetFont(std::string family) {
-    TextStyle changed = style;
-    changed.font = std::move(family);
-    return SetStyle(std::move(changed));
-}
-
 void Label::Changed() {
     fit.reset();
     GetWidget().Invalidate();

@@ -20,7 +20,6 @@ public:
     Color GetColor() const { return style.color; }
     Label& SetColor(Color color);
     Label& SetFontSize(float size);
-    Label& SetFont(std::string family);
 
     // Whether the text leaves its rectangle even at the smallest size that it may shrink to.
     bool Overflows() const;

@@ -12,7 +12,6 @@ public:
     Layout& SetSpacing(float newSpacing);
     // Where the children gather when there is room to spare: 0 at the start, 0.5 in the middle, 1 at the end.
     Layout& SetJustify(float share);
-    Edges Padding() const { return padding; }
     float Spacing() const { return spacing; }
 
     float ContentWidth() const final;

@@ -13,7 +13,6 @@ public:
     float VerticalPosition() const { return Progress(1); }
     void SetVerticalPosition(float share) { SetProgress(1, share); }
     // 0 at the left and 1 at the right.
-    float HorizontalPosition() const { return Progress(0); }
     void SetHorizontalPosition(float share) { SetProgress(0, share); }
     Vec2 Velocity() const { return velocity; }
     void StopMovement() { velocity = {}; }

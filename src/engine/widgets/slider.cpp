@@ -8,12 +8,6 @@ void Slider::SetValue(float newValue) {
     if (share > 0.0f && share != fill->AnchorMax().x) fill->SetAnchors({0.0f, 0.0f}, {share, 1.0f});
 }
 
-void Slider::SetRange(float newMin, float newMax) {
-    min = newMin;
-    max = newMax;
-    SetValue(value);
-}
-
 void Slider::SetFill(Widget& widget) {
     fill = widget;
     SetValue(value);

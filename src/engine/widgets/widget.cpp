@@ -33,11 +33,6 @@ Widget& Widget::SetAnchors(Vec2 min, Vec2 max) {
     return *this;
 }
 
-Widget& Widget::SetPivot(Vec2 newPivot) {
-    pivot = newPivot;
-    return *this;
-}
-
 Widget& Widget::SetMargin(Edges newMargin) {
     margin = newMargin;
     Invalidate();

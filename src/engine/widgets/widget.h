@@ -47,7 +47,6 @@ public:
     Widget& PinX(float anchor, float offset = 0.0f) { return PinAxis(0, anchor, offset); }
     Widget& PinY(float anchor, float offset = 0.0f) { return PinAxis(1, anchor, offset); }
     Widget& SetAnchors(Vec2 min, Vec2 max);
-    Widget& SetPivot(Vec2 newPivot);
     Widget& SetMargin(Edges newMargin);
     // From the anchors to the pivot. Within a layout it is an offset from the slot.
     Widget& SetPosition(Vec2 newPosition);
@@ -60,7 +59,6 @@ public:
 
     Vec2 Position() const { return position; }
     Vec2 Pivot() const { return pivot; }
-    Vec2 AnchorMin() const { return anchorMin; }
     Vec2 AnchorMax() const { return anchorMax; }
     float Grow() const { return grow; }
     bool IsFloating() const { return floating; }
@@ -84,7 +82,6 @@ public:
 
     // What an animation adds to the layout. Its tint reaches everything below.
     void SetPose(const Pose& newPose) override { pose = newPose; }
-    const Pose& CurrentPose() const { return pose; }
 
     // For layouts and content. The preferred sizes include the margin.
     float PreferredWidth() const;

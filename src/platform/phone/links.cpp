@@ -1,6 +1,7 @@
 #include "platform/phone/links.h"
 
 #include <SDL.h>
+#include <algorithm>
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"

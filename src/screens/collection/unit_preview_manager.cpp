@@ -1,5 +1,7 @@
 #include "screens/collection/unit_preview_manager.h"
 
+#include <algorithm>
+
 #include "engine/scene/node.h"
 #include "screens/collection/unit_preview.h"
 

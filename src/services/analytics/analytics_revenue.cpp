@@ -66,7 +66,7 @@ void AnalyticsManager::ReportPurchaseRevenue(const std::optional<StoreProduct>& 
     const std::string reportedKey = ReportedKey(*payload);
     const bool reported = WasReportedUnderItsReceipt(*payload) || ExtendedPlayerPrefs::GetInt(reportedKey) == 1;
     if (!reported) {
-        const int hundredths = TruncToInt(static_cast<double>(product->priceInMillionths / 10'000));
+        const int hundredths = TruncToInt(static_cast<double>(product->priceInMillionths) / 10'000);
         DesignAnalytics::Send(DesignAnalytics::BusinessEvent{currency, hundredths, std::string(AppInfo::name),
                                                              product->id, "Store", *purchaseData, *signature});
     }

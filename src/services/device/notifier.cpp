@@ -1,5 +1,7 @@
 #include "services/device/notifier.h"
 
+#include <algorithm>
+
 #include "army/levels/challenges_container.h"
 #include "core/master_manager.h"
 #include "economy/missions/mission_manager.h"

@@ -1,5 +1,7 @@
 #include "ui/localisation/ui_loc_label_text_mesh.h"
 
+#include <algorithm>
+
 #include "engine/widgets/label.h"
 
 namespace {

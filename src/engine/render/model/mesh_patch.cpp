@@ -13,7 +13,7 @@ bool IsEar(std::span<const Vec2> outline, const std::vector<int>& remaining, glm
     const Vec2 a = outline[corner.x], b = outline[corner.y], c = outline[corner.z];
     if (Turn(a, b, c) < 0.0f) return false;
     return std::none_of(remaining.begin(), remaining.end(), [&](int other) {
-        const Vec2 p = outline[other];
+        const Vec2& p = outline[other];
         return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
     });
 }

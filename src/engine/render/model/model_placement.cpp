@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <tuple>
+
 #include "engine/base/lists.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "engine/render/model/occluder.h"
 
+#include <algorithm>
+
 namespace {
 
 // A mesh lies inside the shape that it stands for, the more so the smaller and so the coarser it is.

@@ -21,8 +21,8 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 using Random = std::mt19937_64;
-// The index of the campaign's last level, as autoplay finds it: it says so when it wins that level.
-int lastLevelIndex = 360;
+// The index of the campaign's last level (360 levels, counted from 0); autoplay says so when it is asked to go past it.
+int lastLevelIndex = 359;
 
 // The checks print their faults here and count them.
 struct Faults {

@@ -113,6 +113,22 @@ TEST_F(Autoplay, FightsOnPastALuckyBoostThatItCannotHave) {
     EXPECT_FALSE(player.Battles().empty());
 }
 
+// Once the campaign is won its index stays on the last level, so a player asked for the end again fights that level.
+TEST_F(Autoplay, FightsTheLastLevelAgainOnceTheCampaignIsWon) {
+    std::vector<Owned> units{{Animals::Trex, 10, Vec2i(0, 0)}};
+    units.resize(40, {Animals::Trex, 10});
+    StartAt(359, units, {{"Coins", 100000000}, {"Gems", 1000000}});
+    AutoPlayer player(*phone);
+    player.PlayUntil(360);
+    const std::size_t first = player.Battles().size();
+    ASSERT_GE(first, 1U);
+    player.PlayUntil(360);
+    EXPECT_GT(player.Battles().size(), first);
+    EXPECT_TRUE(player.Battles().back().won);
+    EXPECT_EQ(LevelIndex(), 359);
+    EXPECT_THROW(player.PlayUntil(361), PlaytestError);
+}
+
 TEST_F(Autoplay, SaysSoWhenTheArmyIsHopeless) {
     StartAt(29, {{Animals::Caveman, 1, Vec2i(0, 0)}});
     EXPECT_THROW(AutoPlayer(*phone, AutoPlayer::Style::Idle).PlayUntil(30), PlaytestError);

@@ -96,6 +96,7 @@ void AutoPlayer::Play() {
     if (Input::Instance().PointerIsDown()) phone.Release();
     if (!phone.WaitUntil(MasterManager::Initialized, patienceSeconds)) throw PlaytestError("the game did not start");
     lossesInARow = 0;
+    battlesBeforeRound = std::ssize(battles);
     BeginRound();
 
     for (;; CheckProgress()) {
@@ -113,13 +114,20 @@ void AutoPlayer::Play() {
     }
 }
 
+std::optional<int> AutoPlayer::CampaignLevelWonThisRound() const {
+    if (std::ssize(battles) == battlesBeforeRound) return std::nullopt;
+    const BattleRecord& last = battles.back();
+    if (!last.won || last.track != ChallengeLevel::None) return std::nullopt;
+    return last.level;
+}
+
 bool AutoPlayer::HasArrived() const {
     if (goalTrack != ChallengeLevel::None)
         return MasterManager::ChallengesContainer().GetChallengeInfo(goalTrack)->OutOfEnergy();
-    // The index stays where it is when the campaign's last level is won.
-    const bool wonLast = !battles.empty() && battles.back().won && battles.back().track == ChallengeLevel::None &&
-                         battles.back().level + 1 == goalLevel;
-    return wonLast || LevelIndex() >= goalLevel;
+    // The index stays where it is when the campaign's last level is won. Only a win of this round counts, so that a
+    // player asked again fights that level once more.
+    const auto won = CampaignLevelWonThisRound();
+    return (won && *won + 1 == goalLevel) || LevelIndex() >= goalLevel;
 }
 
 void AutoPlayer::CheckProgress() const {
@@ -129,8 +137,8 @@ void AutoPlayer::CheckProgress() const {
     if (phone.Seconds() - lastBattleSeconds > patienceSeconds) {
         throw PlaytestError(fmt::format("stuck at level index {} on {}", LevelIndex(), DescribeScreen()));
     }
-    if (!HasArrived() && goalTrack == ChallengeLevel::None && !battles.empty() && battles.back().won &&
-        battles.back().track == ChallengeLevel::None && battles.back().level == LevelIndex()) {
+    if (goalTrack != ChallengeLevel::None || HasArrived()) return;
+    if (const auto won = CampaignLevelWonThisRound(); won && *won == LevelIndex()) {
         throw PlaytestError(fmt::format("the campaign ends at level index {}", LevelIndex()));
     }
 }

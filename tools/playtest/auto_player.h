@@ -33,6 +33,7 @@ public:
 private:
     // Finding its way (auto_player.cpp)
     void Play();
+    std::optional<int> CampaignLevelWonThisRound() const;  // The level that this round's last battle won, if it did.
     bool HasArrived() const;
     void CheckProgress() const;
     bool ClearTheWay();
@@ -64,6 +65,7 @@ private:
     ChallengeLevel goalTrack = ChallengeLevel::None;
 
     std::vector<BattleRecord> battles;
+    std::ptrdiff_t battlesBeforeRound = 0;  // Fought before this call to play.
     int lossesInARow = 0;
     int battlesSinceAway = 0;
     double lastBattleSeconds = 0.0;

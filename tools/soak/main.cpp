@@ -2,6 +2,7 @@
 // monkeys, power cuts, damaged files and a long session.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/base/lists.h"
 #include "playtest/battle_soak.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
         unbreakable.lateLevel = 12;
         campaignSeeds.clear();
     }
+    // A long run is often followed in a file: each line of figures is there as soon as it is printed.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // The sanitizers end a run that goes wrong, and know which leaks are the libraries' own.
     setenv("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1", 0);
     setenv("LSAN_OPTIONS", "suppressions=" SOAK_SOURCE_DIR "/tests/sanitizer_leaks.supp:print_suppressions=0", 0);

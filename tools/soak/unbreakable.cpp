@@ -21,8 +21,8 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 using Random = std::mt19937_64;
-// The index of the campaign's last level, as autoplay finds it: it says so when it wins that level.
-int lastLevelIndex = 360;
+// The index of the campaign's last level (360 levels, counted from 0); autoplay says so when it is asked to go past it.
+int lastLevelIndex = 359;
 
 // The checks print their faults here and count them.
 struct Faults {
@@ -266,13 +266,16 @@ std::string KillScript(Random& random) {
     }
 }
 
-PlaytestRun KillRound(const std::filesystem::path& program, const std::filesystem::path& home, int round, int rounds,
+// A run that ends before its power cut is no kill: each home carries on until it has had its `rounds` kills, or has
+// tried three times as often.
+PlaytestRun KillRound(const std::filesystem::path& program, const std::filesystem::path& home, int round, int rounds, int attempt,
                       std::shared_ptr<Random> random, KillTally& tally, Faults& faults) {
     const std::uint64_t seed = (*random)();
     const double killAfter = Between(*random, 0.05, 2.5);
     return {program, home, KillScript(*random), seed % 100000, killAfter,
             [=, &tally, &faults](const PlaytestOutcome& played) -> std::optional<PlaytestRun> {
                 played.signal == SIGKILL ? ++tally.kills : ++tally.endedFirst;
+                const int kills = round + (played.signal == SIGKILL ? 1 : 0);
                 if (!played.killed && !played.Succeeded()) faults.Add(fmt::format("before kill {} in {}: {}", round, home.string(), played.Describe()));
                 const auto written = SavedUnits(home);
                 return PlaytestRun{program, home, "until Splash 30\nstate\n", seed % 100000, -1,
@@ -295,8 +298,8 @@ PlaytestRun KillRound(const std::filesystem::path& program, const std::filesyste
                                        if (!std::filesystem::exists(home / "preferences.json") && tally.restarts > 1) {
                                            faults.Add(fmt::format("after kill {} in {}: there is no save", round, home.string()));
                                        }
-                                       if (round + 1 >= rounds) return std::nullopt;
-                                       return KillRound(program, home, round + 1, rounds, random, tally, faults);
+                                       if (kills >= rounds || attempt + 1 >= 3 * rounds) return std::nullopt;
+                                       return KillRound(program, home, kills, rounds, attempt + 1, random, tally, faults);
                                    }};
             }};
 }
@@ -312,7 +315,7 @@ int SoakKills(const UnbreakableOptions& options, const std::filesystem::path& wo
         const std::filesystem::path home = work / fmt::format("kills-{}", chain);
         std::filesystem::remove_all(home);
         const int rounds = options.kills / homes + (chain < options.kills % homes ? 1 : 0);
-        chains.push_back(KillRound(options.playtest, home, 0, rounds, std::make_shared<Random>(options.seed * 31 + chain), tally, faults));
+        chains.push_back(KillRound(options.playtest, home, 0, rounds, 0, std::make_shared<Random>(options.seed * 31 + chain), tally, faults));
     }
     RunPlaytests(std::move(chains), options.jobs);
     int damaged = 0;

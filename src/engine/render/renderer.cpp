@@ -33,7 +33,7 @@ Renderer::~Renderer() = default;
 DrawStats Renderer::LastFrame() const { return device ? device->Stats() : DrawStats(); }
 
 void Renderer::DrawToWindow(Vec2i windowSize) {
-    DrawFrame();
+    DrawFrame(true);
     const gl::RenderTarget& picture = *device->Get<ScreenPicture>().target;
     const Vec2i size = picture.Size(), corner = (windowSize - size) / 2;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -48,7 +48,7 @@ Picture Renderer::Capture() {
     std::exception_ptr failure;
     World::Current().Draw([&] {
         try {
-            DrawFrame();
+            DrawFrame(false);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -70,9 +70,10 @@ Picture Renderer::Capture(Camera& camera, Vec2i size) {
     return device->TargetOf(*film).Read();
 }
 
-void Renderer::DrawFrame() {
+void Renderer::DrawFrame(bool forWindow) {
     if (!device) device = std::make_unique<gl::Device>();
     device->BeginFrame();
+    device->SmoothEdges(!forWindow || !device->DrawsInSoftware());
     std::optional<gl::RenderTarget>& picture = device->Get<ScreenPicture>().target;
     if (!picture || picture->Size() != Screen::Size()) picture.emplace(Screen::Size(), gl::RenderTarget::Kind::Deep);
 

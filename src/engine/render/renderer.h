@@ -41,7 +41,8 @@ public:
     DrawStats LastFrame() const;
 
 private:
-    void DrawFrame();
+    // A frame for the window may leave edges rough where smoothing them would cost its frame rate; a still never does.
+    void DrawFrame(bool forWindow);
 
     Overlay overlay;
     std::unique_ptr<gl::Device> device;

@@ -43,7 +43,7 @@ void Renderer::DrawToWindow(Vec2i windowSize) {
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-Picture Renderer::Capture() {
+void Renderer::Draw() {
     // The world would only log a failure, and the caller would be handed a stale picture.
     std::exception_ptr failure;
     World::Current().Draw([&] {
@@ -54,6 +54,10 @@ Picture Renderer::Capture() {
         }
     });
     if (failure) std::rethrow_exception(failure);
+}
+
+Picture Renderer::Capture() {
+    Draw();
     return device->Get<ScreenPicture>().target.value().Read();
 }
 
@@ -61,7 +65,7 @@ Picture Renderer::Capture(Camera& camera, Vec2i size) {
     const auto film = std::make_shared<RenderTexture>(size);
     const auto usualTarget = std::exchange(camera.target, film);
     try {
-        Capture();
+        Draw();
     } catch (...) {
         camera.target = usualTarget;
         throw;

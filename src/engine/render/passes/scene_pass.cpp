@@ -73,8 +73,9 @@ void ScenePass::DrawBackground(gl::Device& device, const SceneView& view) {
 }
 
 const gl::RenderTarget& ScenePass::WorkSurface(Vec2i size, gl::RenderTarget::Kind kind) {
-    const auto found = std::find_if(workSurfaces.begin(), workSurfaces.end(),
-                                    [&](const auto& surface) { return surface.first == kind && surface.second->Size() == size; });
+    const auto found = std::find_if(workSurfaces.begin(), workSurfaces.end(), [&](const auto& surface) {
+        return surface.first == kind && surface.second->Size() == size;
+    });
     if (found != workSurfaces.end()) {
         std::rotate(found, found + 1, workSurfaces.end());
     } else {

@@ -67,16 +67,17 @@ void BattlePicture(benchmark::State& state) {
 }
 BENCHMARK(BattlePicture)->Arg(200)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// A whole frame of that battle: its step, then its picture. With GALLIUM_NOOP=1 Mesa draws nothing, and the time left
-// is the game's own work on the frame and the driver's bookkeeping for it, without the software rasteriser.
+// A whole frame of that battle: its step, then its picture, which is not read back, as in the game. With
+// GALLIUM_NOOP=1 Mesa draws nothing, and the time left is the game's own work on the frame and the driver's bookkeeping
+// for it, without the software rasteriser.
 void BattleFrame(benchmark::State& state) {
     EndlessBattle battle(static_cast<int>(state.range()), HalfRoster(true), HalfRoster(false), Global::maxRank);
     auto& renderer = World::Get<Renderer>();
     for (int frame = 0; frame < approachAndMelee / 2; ++frame) battle.Step();
-    renderer.Capture();  // Compiles the shaders.
+    renderer.Draw();  // Compiles the shaders and paints the interface.
     for ([[maybe_unused]] auto iteration : state) {
         battle.Step();
-        benchmark::DoNotOptimize(renderer.Capture());
+        renderer.Draw();
     }
     state.counters["drawCalls"] = renderer.LastFrame().drawCalls;
     state.counters["triangles"] = renderer.LastFrame().triangles;

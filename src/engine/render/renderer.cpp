@@ -33,7 +33,7 @@ Renderer::~Renderer() = default;
 DrawStats Renderer::LastFrame() const { return device ? device->Stats() : DrawStats(); }
 
 void Renderer::DrawToWindow(Vec2i windowSize) {
-    DrawFrame();
+    DrawFrame(true);
     const gl::RenderTarget& picture = *device->Get<ScreenPicture>().target;
     const Vec2i size = picture.Size(), corner = (windowSize - size) / 2;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -43,17 +43,21 @@ void Renderer::DrawToWindow(Vec2i windowSize) {
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-Picture Renderer::Capture() {
+void Renderer::Draw() {
     // The world would only log a failure, and the caller would be handed a stale picture.
     std::exception_ptr failure;
     World::Current().Draw([&] {
         try {
-            DrawFrame();
+            DrawFrame(false);
         } catch (...) {
             failure = std::current_exception();
         }
     });
     if (failure) std::rethrow_exception(failure);
+}
+
+Picture Renderer::Capture() {
+    Draw();
     return device->Get<ScreenPicture>().target.value().Read();
 }
 
@@ -61,7 +65,7 @@ Picture Renderer::Capture(Camera& camera, Vec2i size) {
     const auto film = std::make_shared<RenderTexture>(size);
     const auto usualTarget = std::exchange(camera.target, film);
     try {
-        Capture();
+        Draw();
     } catch (...) {
         camera.target = usualTarget;
         throw;
@@ -70,9 +74,10 @@ Picture Renderer::Capture(Camera& camera, Vec2i size) {
     return device->TargetOf(*film).Read();
 }
 
-void Renderer::DrawFrame() {
+void Renderer::DrawFrame(bool forWindow) {
     if (!device) device = std::make_unique<gl::Device>();
     device->BeginFrame();
+    device->SmoothEdges(!forWindow || !device->DrawsInSoftware());
     std::optional<gl::RenderTarget>& picture = device->Get<ScreenPicture>().target;
     if (!picture || picture->Size() != Screen::Size()) picture.emplace(Screen::Size(), gl::RenderTarget::Kind::Deep);
 

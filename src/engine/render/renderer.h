@@ -33,7 +33,9 @@ public:
 
     // For World::Step to call, with the window's context current. The picture is centred, with bars beside it.
     void DrawToWindow(Vec2i windowSize);
-    // Draws the screen now, with or without a window.
+    // Draws the screen now, with or without a window, and keeps the picture to itself.
+    void Draw();
+    // Draws the screen now, with or without a window, and reads the picture back.
     Picture Capture();
     // What an enabled camera sees, at any size and without the widgets.
     Picture Capture(Camera& camera, Vec2i size);
@@ -41,7 +43,8 @@ public:
     DrawStats LastFrame() const;
 
 private:
-    void DrawFrame();
+    // A frame for the window may leave edges rough where smoothing them would cost its frame rate; a still never does.
+    void DrawFrame(bool forWindow);
 
     Overlay overlay;
     std::unique_ptr<gl::Device> device;

@@ -14,12 +14,21 @@ namespace {
 struct EnabledCanvases {
     EnabledCanvases() {
         World::Get<PointerRouter>();
-        World::Get<Renderer>().overlayHidesScene = [] { return WidgetList().ScreenCover().has_value(); };
-        World::Get<Renderer>().SetOverlay(
-            [](gl::Device& device, Vec2i) { device.Get<CanvasPainter>().DrawAll(device); });
+        // The renderer asks whether the interface hides the scene just before it draws the interface, and gathering
+        // the widgets is a good part of that, so the list that answered is the one drawn.
+        World::Get<Renderer>().overlayHidesScene = [] {
+            return World::Get<EnabledCanvases>().asked.emplace().ScreenCover().has_value();
+        };
+        World::Get<Renderer>().SetOverlay([](gl::Device& device, Vec2i) {
+            std::optional<WidgetList>& asked = World::Get<EnabledCanvases>().asked;
+            const WidgetList widgets = asked ? std::move(*asked) : WidgetList();
+            asked.reset();
+            device.Get<CanvasPainter>().DrawAll(device, widgets);
+        });
     }
 
     std::vector<Ref<Canvas>> list;
+    std::optional<WidgetList> asked;  // Within a frame, from the renderer's question to its drawing.
 };
 
 // Sorts canvases by their order, and then as a walk through the hierarchy would meet them.

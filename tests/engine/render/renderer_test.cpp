@@ -174,6 +174,21 @@ TEST_F(Drawing, TheSameSeedGivesThePictureAgainHoweverOftenItWasDrawn) {
     EXPECT_FALSE(play(8, false) == first);
 }
 
+TEST_F(Drawing, StillPicturesHaveSmoothEdgesOnEveryDriver) {
+    // A flat green ball on black: where smoothing is on, the pixels along its outline are only partly covered.
+    AddCamera();
+    Add("ball #00FF00 0 2 glow");
+    const Picture picture = Capture();
+    int blended = 0;
+    for (int y = 0; y < picture.size.y; ++y) {
+        for (int x = 0; x < picture.size.x; ++x) {
+            const float green = picture.At(x, y).g;
+            blended += green > 0.05f && green < 0.95f;
+        }
+    }
+    EXPECT_GT(blended, 20);
+}
+
 TEST(Pictures, ComeBackFromTheirPngs) {
     const TemporaryFolder folder;
     Picture picture({3, 2}, Colors::clear);

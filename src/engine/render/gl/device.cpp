@@ -60,7 +60,7 @@ Device::Device() {
     if (!glGetString(GL_VERSION)) ownContext.emplace();
     const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (Contains(driver, "llvmpipe")) KeepFreedMemory();
-    smoothsEdges = !Contains(driver, "llvmpipe") && !Contains(driver, "softpipe");
+    drawsInSoftware = Contains(driver, "llvmpipe") || Contains(driver, "softpipe");
     // Every colour that the engine draws is multiplied by its alpha, so one way of blending serves for all.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }

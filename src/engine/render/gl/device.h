@@ -44,8 +44,11 @@ public:
     DrawStats Stats() const { return stats; }
 
     // Whether the scene is drawn with smoothed edges. A software rasteriser without a graphics card takes more than
-    // twice as long over a frame with them, which would cost the game its frame rate, so there they are left rough.
+    // twice as long over a frame with them, which would cost the window its frame rate, so the window's frames leave
+    // them rough there; still pictures, looked at closely and in no hurry, keep them on every driver.
+    bool DrawsInSoftware() const { return drawsInSoftware; }
     bool SmoothsEdges() const { return smoothsEdges; }
+    void SmoothEdges(bool smooth) { smoothsEdges = smooth; }
 
 private:
     struct Resident {
@@ -61,6 +64,7 @@ private:
     std::map<std::type_index, std::shared_ptr<void>> painters;
     std::map<const Texture*, Resident> textures;
     DrawStats stats;
+    bool drawsInSoftware = false;
     bool smoothsEdges = true;
 };
 

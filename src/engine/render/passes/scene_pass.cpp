@@ -73,13 +73,14 @@ void ScenePass::DrawBackground(gl::Device& device, const SceneView& view) {
 }
 
 const gl::RenderTarget& ScenePass::WorkSurface(Vec2i size, gl::RenderTarget::Kind kind) {
-    const auto found = std::find_if(workSurfaces.begin(), workSurfaces.end(),
-                                    [&](const auto& surface) { return surface->Size() == size; });
+    const auto found = std::find_if(workSurfaces.begin(), workSurfaces.end(), [&](const auto& surface) {
+        return surface.first == kind && surface.second->Size() == size;
+    });
     if (found != workSurfaces.end()) {
         std::rotate(found, found + 1, workSurfaces.end());
     } else {
         if (workSurfaces.size() == workSurfacesKept) workSurfaces.erase(workSurfaces.begin());
-        workSurfaces.push_back(std::make_unique<gl::RenderTarget>(size, kind));
+        workSurfaces.emplace_back(kind, std::make_unique<gl::RenderTarget>(size, kind));
     }
-    return *workSurfaces.back();
+    return *workSurfaces.back().second;
 }

@@ -3,7 +3,7 @@
 #include "engine/render/gl/device.h"
 #include "engine/render/passes/scene_view.h"
 
-// Draws views, one over another, with smooth edges.
+// Draws views, one over another, with smooth edges where the device asks for them.
 class ScenePass {
 public:
     ScenePass();
@@ -17,5 +17,5 @@ private:
     const gl::RenderTarget& WorkSurface(Vec2i size, gl::RenderTarget::Kind kind);
 
     gl::Program sky;
-    std::vector<std::unique_ptr<gl::RenderTarget>> workSurfaces;  // The latest last.
+    std::vector<std::pair<gl::RenderTarget::Kind, std::unique_ptr<gl::RenderTarget>>> workSurfaces;  // Latest last.
 };

@@ -33,12 +33,11 @@ Rect Inscribed(const Rect& rect, Vec2 shape) {
 
 }  // namespace
 
-void CanvasPainter::DrawAll(gl::Device& device) {
+void CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets) {
     const int atlasWidth = Screen::Height() > tallestSmallScreen ? 4096 : 2048;
     if (!store || store->AtlasWidth() != atlasWidth) store.emplace(atlasWidth, [this] { batch.Flush(); });
     canvasScale = Canvas::PixelsPerUnit();
 
-    const WidgetList widgets;
     batch.Begin(device, Screen::Size());
     for (const WidgetList::Entry& entry : widgets.Uncovered()) {
         if (entry.color.a <= 0.0f || entry.clip.IsEmpty()) continue;

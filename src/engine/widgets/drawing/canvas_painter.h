@@ -12,7 +12,7 @@
 // Draws the canvases over whatever is in the current target. A device has one.
 class CanvasPainter final : public Painter {
 public:
-    void DrawAll(gl::Device& device);
+    void DrawAll(gl::Device& device, const WidgetList& widgets);
 
     void DrawImage(const Image& image, const Rect& rect) override;
     void DrawText(const std::string& text, const TextStyle& style, const Typesetter::Fit& fit, Vec2 topLeft) override;

@@ -39,9 +39,17 @@ constexpr std::array playerWorth{5000.0f,  9000.0f,  12000.0f, 15000.0f, 18500.0
                                  26000.0f, 30500.0f, 35500.0f, 40000.0f, 44000.0f, 48000.0f};
 constexpr int levelsPerStep = 30;
 // The share of it at each level of a stage: a breather at its start, then harder, with a dip before the boss.
-constexpr std::array stageShape{0.56f, 0.59f, 0.61f, 0.62f, 0.63f, 0.64f, 0.62f, 0.63f, 0.64f, 2.1f};
+constexpr std::array stageShape{0.61f, 0.64f, 0.66f, 0.68f, 0.69f, 0.7f, 0.67f, 0.69f, 0.7f, 1.8f};
 // An era's first stage brings kinds that the player has not learnt to answer.
 constexpr float newEraShare = 0.9f;
+// How much each era's armies fight above or below their worth against the player's, as measured: the worth of
+// late kinds says too little of how hard they are to beat.
+constexpr std::array eraShare{1.0f, 0.93f, 1.0f, 1.1f, 1.05f, 1.08f};
+// And its bosses on top of that, which the player's army of the later eras brings down too easily.
+constexpr std::array bossEraShare{1.0f, 1.1f, 1.15f, 1.45f, 1.5f, 1.55f};
+// A later boss hits harder still, with no more health: its battle stays short, and the damage that the enemy loses
+// after each of the player's defeats soon brings it back within reach.
+constexpr std::array bossDamageShare{1.0f, 1.0f, 1.0f, 2.2f, 2.2f, 2.2f};
 // A boss that shoots is far harder to reach than its worth says.
 constexpr float shootingBossShare = 0.55f;
 // A boss's health for each of its damage: it should take a while to bring down, not sweep the field.
@@ -58,14 +66,28 @@ constexpr float bossCoins = 2.2f;
 // reach, specials and flight that the worth leaves out. The others count as 1.
 float WorthFactor(Animals kind) {
     using enum Animals;
-    static const std::map<Animals, float> factors{
-        {BlackOps, 1.8f},           {BiPlane, 1.5f},    {Cowboy, 1.5f},
-        {AntiRiotSquad, 1.4f},      {Wasps, 1.4f},      {Saboteur, 1.35f},
-        {ResistanceFighters, 1.3f}, {Tank, 1.3f},       {Moose, 1.3f},
-        {Platoon, 1.25f},           {Blackbeard, 1.2f}, {USMarine, 1.1f},
-        {PersianSpearmen, 0.8f},    {PirateCrew, 0.8f}, {VikingRaiders, 0.85f},
-        {SpartanArmy, 0.85f},       {Snail, 0.85f},     {LanceKnight, 0.85f},
-        {RomanEmperor, 0.85f}};
+    static const std::map<Animals, float> factors{{BlackOps, 1.8f},
+                                                  {BiPlane, 1.5f},
+                                                  {Cowboy, 1.5f},
+                                                  {AntiRiotSquad, 1.4f},
+                                                  {Wasps, 1.4f},
+                                                  {SonofOgg, 1.4f},
+                                                  {Saboteur, 1.35f},
+                                                  {ResistanceFighters, 1.3f},
+                                                  {Tank, 1.3f},
+                                                  {Moose, 1.3f},
+                                                  {SpartanArchers, 1.3f},
+                                                  {Platoon, 1.25f},
+                                                  {Blackbeard, 1.2f},
+                                                  {Ballistas, 1.2f},
+                                                  {Achilles, 1.15f},
+                                                  {USMarine, 1.1f},
+                                                  {PersianSpearmen, 0.8f},
+                                                  {PirateCrew, 0.8f},
+                                                  {VikingRaiders, 0.85f},
+                                                  {SpartanArmy, 0.85f},
+                                                  {Snail, 0.85f},
+                                                  {RomanEmperor, 0.85f}};
     const auto factor = factors.find(kind);
     return factor == factors.end() ? 1.0f : factor->second;
 }
@@ -268,7 +290,10 @@ private:
         const float worth =
             glm::mix(playerWorth.at(below), playerWorth.at(below + 1), step - static_cast<float>(below));
         const bool newEra = index % levelsPerEra < levelsPerStage;
-        return worth * stageShape.at(index % levelsPerStage) * (newEra ? newEraShare : 1.0f);
+        const bool boss = index % levelsPerStage == levelsPerStage - 1;
+        const int era = index / levelsPerEra;
+        return worth * stageShape.at(index % levelsPerStage) * (newEra ? newEraShare : 1.0f) * eraShare.at(era) *
+               (boss ? bossEraShare.at(era) : 1.0f);
     }
 
     const Kind* UnlockAt(int index) const {
@@ -445,9 +470,10 @@ private:
             // A boss of 100 health and damage, with an attack every two seconds.
             const float rawWorth = std::sqrt(static_cast<float>(Global::bossBaseHealth) * Global::bossBaseDamage /
                                              static_cast<float>(Global::bossBaseAttackSpeed));
-            const float multiplier = TargetWorth(index) / rawWorth * (kind->Shoots() ? shootingBossShare : 1.0f);
+            const float multiplier =
+                TargetWorth(index) / rawWorth * (kind->Shoots() ? shootingBossShare : 1.0f) / WorthFactor(kind->animal);
             health = multiplier * std::sqrt(bossHealthPerDamage);
-            damage = multiplier / std::sqrt(bossHealthPerDamage);
+            damage = multiplier / std::sqrt(bossHealthPerDamage) * bossDamageShare.at(era);
             keys.push_back(fmt::format("\"boss\": \"{}\"", EnumName(name)));
             remark = "The stage's boss.";
         } else {

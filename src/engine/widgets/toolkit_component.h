@@ -1,5 +1,8 @@
 #pragma once
 
+#include <type_traits>
+#include <typeinfo>
+
 #include "engine/scene/node.h"
 
 class Widget;
@@ -18,7 +21,12 @@ protected:
 template <class T>
 T* PartOf(const Node& node) {
     for (const auto& component : node.Components()) {
-        if (T* part = dynamic_cast<T*>(component.get())) return part;
+        // Nothing derives from a final kind, so its type alone tells, which is far cheaper than a cast that fails.
+        if constexpr (std::is_final_v<std::remove_cv_t<T>>) {
+            if (typeid(*component) == typeid(T)) return dynamic_cast<T*>(component.get());
+        } else if (T* part = dynamic_cast<T*>(component.get())) {
+            return part;
+        }
     }
     return nullptr;
 }

@@ -46,10 +46,8 @@ constexpr float newEraShare = 0.9f;
 // late kinds says too little of how hard they are to beat.
 constexpr std::array eraShare{1.0f, 0.93f, 1.0f, 1.1f, 1.05f, 1.08f};
 // And its bosses on top of that, which the player's army of the later eras brings down too easily.
-constexpr std::array bossEraShare{1.0f, 1.1f, 1.15f, 1.45f, 1.5f, 1.55f};
-// A later boss hits harder still, with no more health: its battle stays short, and the damage that the enemy loses
-// after each of the player's defeats soon brings it back within reach.
-constexpr std::array bossDamageShare{1.0f, 1.0f, 1.0f, 2.2f, 2.2f, 2.2f};
+// Past the third era more only makes their battles longer: they fall however hard they hit.
+constexpr std::array bossEraShare{1.05f, 1.1f, 1.25f, 1.2f, 1.2f, 1.2f};
 // A boss that shoots is far harder to reach than its worth says.
 constexpr float shootingBossShare = 0.55f;
 // A boss's health for each of its damage: it should take a while to bring down, not sweep the field.
@@ -473,7 +471,7 @@ private:
             const float multiplier =
                 TargetWorth(index) / rawWorth * (kind->Shoots() ? shootingBossShare : 1.0f) / WorthFactor(kind->animal);
             health = multiplier * std::sqrt(bossHealthPerDamage);
-            damage = multiplier / std::sqrt(bossHealthPerDamage) * bossDamageShare.at(era);
+            damage = multiplier / std::sqrt(bossHealthPerDamage);
             keys.push_back(fmt::format("\"boss\": \"{}\"", EnumName(name)));
             remark = "The stage's boss.";
         } else {

@@ -87,6 +87,29 @@ TEST_F(CanvasDrawing, ThePictureSurvivesTheAtlasFillingUpWithinAFrame) {
     EXPECT_GT(World::Get<Renderer>().LastFrame().drawCalls, 1);
 }
 
+TEST_F(CanvasDrawing, ArtPaintedTogetherLandsInPlaceEvenWhenTheAtlasFillsUpWithinTheFrame) {
+    WriteFile(home / "plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10"><path
+        d="M0 0H40V10H0Z" fill="red" class="base"/></svg>)");
+    // Each is a band 250 pixels high and too wide for two more to share a shelf, so that a dozen fill the atlas.
+    constexpr int count = 12;
+    const auto shade = [](int i) { return Color{static_cast<float>(i) / (count - 1), 1.0f - (i % 2), 0.5f}; };
+    for (int i = 0; i < count; ++i) {
+        Image& image = Widget::Create(canvas, "Band")
+                           .SetSize({2000, 500})
+                           .Pin(Anchor::topLeft, {0, -120.0f * static_cast<float>(i)})
+                           .GetNode()
+                           .Add<Image>();
+        image.sprite = Sprite("plain.svg").Painted(shade(i));
+    }
+    const Picture shot = Shot();
+    EXPECT_GT(World::Get<Renderer>().LastFrame().drawCalls, 1);
+    for (int i = 0; i < count; ++i) {
+        const Color seen = shot.At(500, 60 * i + 30);
+        EXPECT_NEAR(seen.r, shade(i).r, 0.01f) << i;
+        EXPECT_NEAR(seen.g, shade(i).g, 0.01f) << i;
+    }
+}
+
 TEST_F(CanvasDrawing, WhatLiesBehindASolidScreenIsSkippedOnlyWhileItIsHidden) {
     AddImage("frame.svg");
     Shot();

@@ -35,7 +35,11 @@ Rect Inscribed(const Rect& rect, Vec2 shape) {
 
 void CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets) {
     const int atlasWidth = Screen::Height() > tallestSmallScreen ? 4096 : 2048;
-    if (!store || store->AtlasWidth() != atlasWidth) store.emplace(atlasWidth, [this] { batch.Flush(); });
+    if (!store || store->AtlasWidth() != atlasWidth) {
+        store.emplace(atlasWidth, [this] { batch.Flush(); });
+        // A screen that opens for the first time paints all its art at once rather than one picture after another.
+        batch.beforeDrawing = [this] { store->Finish(); };
+    }
     canvasScale = Canvas::PixelsPerUnit();
 
     batch.Begin(device, Screen::Size());
@@ -80,8 +84,9 @@ Patch CanvasPainter::PatchOf(const Sprite& sprite, Vec2 size, bool grey) {
     }
     const float longest = std::min(largestPicture, static_cast<float>(Screen::Height()));
     const Vec2i pixels(glm::clamp(glm::round(size * PixelsPerUnit()), 1.0f, longest));
-    return store->Fetch(PictureStore::Kind::Art, Key(sprite.path, pixels, sprite.paint.value_or(Colors::clear), grey),
-                        [&] { return art->Paint(pixels, sprite.paint, grey); });
+    return store->FetchLater(PictureStore::Kind::Art,
+                             Key(sprite.path, pixels, sprite.paint.value_or(Colors::clear), grey), pixels,
+                             [art, pixels, paint = sprite.paint, grey] { return art->Paint(pixels, paint, grey); });
 }
 
 void CanvasPainter::DrawImage(const Image& image, const Rect& bounds) {

@@ -1,6 +1,10 @@
 #include "engine/widgets/drawing/picture_store.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -9,6 +13,15 @@ constexpr int border = 1;
 constexpr int shelfStep = 8;
 
 int Area(Vec2i size) { return size.x * size.y; }
+
+// Painting is mostly Cairo's and librsvg's work, which share nothing between pictures.
+constexpr unsigned mostPainters = 4;
+
+Patch PatchAt(const std::shared_ptr<gl::Surface>& surface, Vec2i corner, Vec2i size, bool opaque) {
+    const Vec2 first = Vec2(corner + border) / Vec2(surface->Size());
+    const Vec2 last = Vec2(corner + border + size) / Vec2(surface->Size());
+    return {surface, nullptr, {{first.x, last.y}, {last.x, first.y}}, size, opaque};
+}
 
 // Sends a bitmap with its edge pixels repeated around it, so that filtering never picks up a neighbour.
 Patch Upload(const std::shared_ptr<gl::Surface>& surface, Vec2i corner, const Bitmap& bitmap) {
@@ -25,10 +38,7 @@ Patch Upload(const std::shared_ptr<gl::Surface>& surface, Vec2i corner, const Bi
         }
     }
     surface->Write(corner, padded, rgba.data());
-
-    const Vec2 first = Vec2(corner + border) / Vec2(surface->Size());
-    const Vec2 last = Vec2(corner + border + bitmap.size) / Vec2(surface->Size());
-    return {surface, nullptr, {{first.x, last.y}, {last.x, first.y}}, bitmap.size, common >> 24 == 0xFF};
+    return PatchAt(surface, corner, bitmap.size, common >> 24 == 0xFF);
 }
 
 }  // namespace
@@ -39,19 +49,86 @@ PictureStore::PictureStore(int atlasWidth, Action beforeReuse)
     text.end = atlasWidth;
 }
 
-Patch PictureStore::Fetch(Kind kind, const std::string& key, const std::function<Bitmap()>& paint) {
+std::optional<Patch> PictureStore::Find(Kind kind, const std::string& key) {
     Band& band = kind == Kind::Art ? art : text;
     if (const auto found = band.patches.find(key); found != band.patches.end()) return found->second;
     if (const auto found = large.find(key); found != large.end()) {
         found->second.lastUse = ++uses;
         return found->second.patch;
     }
+    return std::nullopt;
+}
 
+Patch PictureStore::Fetch(Kind kind, const std::string& key, const std::function<Bitmap()>& paint) {
+    if (const auto found = Find(kind, key)) return *found;
     const Bitmap bitmap = paint();
-    if (bitmap.size.x > AtlasWidth() / 2 || bitmap.size.y > AtlasWidth() / 8) {
-        return (large[key] = {StoreLarge(bitmap), ++uses}).patch;
+    const Place place = IsLarge(bitmap.size) ? PlaceLarge(bitmap.size) : PlaceSmall(BandOf(kind), bitmap.size);
+    return Keep(kind, key, Upload(place.surface, place.corner, bitmap));
+}
+
+Patch PictureStore::FetchLater(Kind kind, const std::string& key, Vec2i pixels, std::function<Bitmap()> paint) {
+    if (const auto found = Find(kind, key)) return *found;
+    const Place place = IsLarge(pixels) ? PlaceLarge(pixels) : PlaceSmall(BandOf(kind), pixels);
+    pending.push_back({kind, key, pixels, place, std::move(paint)});
+    // Blended until it is known to be opaque, which looks the same.
+    return Keep(kind, key, PatchAt(place.surface, place.corner, pixels, false));
+}
+
+void PictureStore::Finish() {
+    if (pending.empty()) return;
+    const std::vector<Pending> jobs = std::exchange(pending, {});
+    std::vector<Bitmap> bitmaps(jobs.size());
+    std::vector<std::exception_ptr> errors(jobs.size());
+    std::atomic<std::size_t> next = 0;
+    const auto paint = [&] {
+        for (std::size_t job = next++; job < jobs.size(); job = next++) {
+            try {
+                bitmaps[job] = jobs[job].paint();
+                if (bitmaps[job].size != jobs[job].pixels) throw std::logic_error("A picture came out of another size");
+            } catch (...) {
+                errors[job] = std::current_exception();
+            }
+        }
+    };
+    {
+        const std::size_t painters = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, mostPainters);
+        std::vector<std::jthread> helpers;
+        for (std::size_t helper = 1; helper < std::min(painters, jobs.size()); ++helper) helpers.emplace_back(paint);
+        paint();
     }
-    return band.patches[key] = StoreSmall(band, bitmap);
+
+    std::exception_ptr firstError;
+    for (std::size_t job = 0; job < jobs.size(); ++job) {
+        const Pending& done = jobs[job];
+        Patch* kept = nullptr;
+        if (const auto found = BandOf(done.kind).patches.find(done.key); found != BandOf(done.kind).patches.end()) {
+            kept = &found->second;
+        } else if (const auto found = large.find(done.key); found != large.end()) {
+            kept = &found->second.patch;
+        }
+        const bool stillKept = kept && kept->surface == done.place.surface && kept->pixels == done.pixels;
+        if (errors[job]) {
+            // Painted again when it is next asked for, as if it had been painted at once.
+            if (stillKept) {
+                BandOf(done.kind).patches.erase(done.key);
+                large.erase(done.key);
+            }
+            if (!firstError) firstError = errors[job];
+            continue;
+        }
+        const Patch patch = Upload(done.place.surface, done.place.corner, bitmaps[job]);
+        if (stillKept && kept->uv == patch.uv) kept->opaque = patch.opaque;
+    }
+    if (firstError) std::rethrow_exception(firstError);
+}
+
+PictureStore::Band& PictureStore::BandOf(Kind kind) { return kind == Kind::Art ? art : text; }
+
+bool PictureStore::IsLarge(Vec2i size) const { return size.x > AtlasWidth() / 2 || size.y > AtlasWidth() / 8; }
+
+Patch PictureStore::Keep(Kind kind, const std::string& key, const Patch& patch) {
+    if (patch.surface != atlas) return (large[key] = {patch, ++uses}).patch;
+    return BandOf(kind).patches[key] = patch;
 }
 
 std::optional<Vec2i> PictureStore::Band::Allocate(Vec2i size, int width) {
@@ -66,25 +143,27 @@ std::optional<Vec2i> PictureStore::Band::Allocate(Vec2i size, int width) {
     return Vec2i(0, y);
 }
 
-Patch PictureStore::StoreSmall(Band& band, const Bitmap& bitmap) {
-    const Vec2i padded = bitmap.size + 2 * border;
+PictureStore::Place PictureStore::PlaceSmall(Band& band, Vec2i size) {
+    const Vec2i padded = size + 2 * border;
     auto corner = band.Allocate(padded, AtlasWidth());
     if (!corner) {
+        // What is still to be painted may already be in a batch that is about to be drawn.
+        Finish();
         beforeReuse();
         band.shelves.clear();
         band.patches.clear();
         corner = band.Allocate(padded, AtlasWidth());
     }
-    return Upload(atlas, corner.value(), bitmap);
+    return {atlas, corner.value()};
 }
 
-Patch PictureStore::StoreLarge(const Bitmap& bitmap) {
-    int pixels = Area(bitmap.size);
+PictureStore::Place PictureStore::PlaceLarge(Vec2i size) {
+    int pixels = Area(size);
     for (const auto& [key, kept] : large) pixels += Area(kept.patch.pixels);
     while (!large.empty() && pixels > 2 * Area(atlas->Size())) {
         const auto oldest = std::ranges::min_element(large, {}, [](const auto& kept) { return kept.second.lastUse; });
         pixels -= Area(oldest->second.patch.pixels);
         large.erase(oldest);
     }
-    return Upload(std::make_shared<gl::Surface>(bitmap.size + 2 * border), {}, bitmap);
+    return {std::make_shared<gl::Surface>(size + 2 * border), {}};
 }

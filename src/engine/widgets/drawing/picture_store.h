@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/event.h"
 #include "engine/render/gl/surface.h"
@@ -30,6 +32,10 @@ public:
     PictureStore(int atlasWidth, Action beforeReuse);
 
     Patch Fetch(Kind kind, const std::string& key, const std::function<Bitmap()>& paint);
+    // The same for a picture whose size is known ahead: its place is kept now, and it is painted by Finish, together
+    // with the others asked for since, on a few threads. Until then it must not be drawn.
+    Patch FetchLater(Kind kind, const std::string& key, Vec2i pixels, std::function<Bitmap()> paint);
+    void Finish();
     int AtlasWidth() const { return atlas->Size().x; }
 
 private:
@@ -54,8 +60,27 @@ private:
         std::uint64_t lastUse = 0;
     };
 
-    Patch StoreSmall(Band& band, const Bitmap& bitmap);
-    Patch StoreLarge(const Bitmap& bitmap);
+    // Where a picture goes, and the surface that holds it.
+    struct Place {
+        std::shared_ptr<gl::Surface> surface;
+        Vec2i corner;
+    };
+
+    // A picture whose place is kept and which is still to be painted.
+    struct Pending {
+        Kind kind;
+        std::string key;
+        Vec2i pixels;
+        Place place;
+        std::function<Bitmap()> paint;
+    };
+
+    std::optional<Patch> Find(Kind kind, const std::string& key);
+    Band& BandOf(Kind kind);
+    bool IsLarge(Vec2i size) const;
+    Place PlaceSmall(Band& band, Vec2i size);
+    Place PlaceLarge(Vec2i size);
+    Patch Keep(Kind kind, const std::string& key, const Patch& patch);
 
     std::shared_ptr<gl::Surface> atlas;
     Action beforeReuse;
@@ -63,4 +88,5 @@ private:
     Band text;
     std::unordered_map<std::string, Large> large;
     std::uint64_t uses = 0;
+    std::vector<Pending> pending;
 };

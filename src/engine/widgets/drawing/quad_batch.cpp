@@ -43,13 +43,13 @@ void QuadBatch::Begin(gl::Device& target, Vec2i screenSize) {
 }
 
 void QuadBatch::SetClip(const Rect& pixels) {
-    if (pixels != clip) Flush();
+    if (pixels != clip) Cut();
     clip = pixels;
 }
 
 void QuadBatch::Add(const Patch& patch, const std::array<Corner, 4>& corners, Color color, bool additive) {
     if (patch.surface != source.surface || patch.texture != source.texture) {
-        Flush();
+        Cut();
         source = patch;
     }
     blends = blends || !patch.opaque || color.a < 1.0f || additive;
@@ -61,27 +61,39 @@ void QuadBatch::Add(const Patch& patch, const std::array<Corner, 4>& corners, Co
     for (const Corner& corner : corners) vertices.push_back({corner, bytes});
 }
 
+void QuadBatch::Cut() {
+    const int first = runs.empty() ? 0 : runs.back().first + runs.back().count;
+    if (first == Count(indices)) return;
+    runs.push_back({source, clip, std::exchange(blends, false), first, Count(indices) - first});
+}
+
 void QuadBatch::Flush() {
-    if (indices.empty()) return;
+    Cut();
+    if (runs.empty()) return;
+    if (beforeDrawing) beforeDrawing();
     // First, since a texture may draw itself when it is first bound.
     glDisable(GL_SCISSOR_TEST);
-    if (source.texture) {
-        device->Bind(*source.texture);
-    } else {
-        source.surface->Bind();
+    for (const Run& run : runs) {
+        if (run.source.texture) device->Bind(*run.source.texture);
     }
+    geometry.Upload(vertices, indices);
     program.Use();
     program.Set("screen", screen);
-    (std::exchange(blends, false) ? glEnable : glDisable)(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    const Vec2i corner(glm::round(clip.min));
-    const Vec2i size = glm::max(Vec2i(glm::round(clip.max)) - corner, 0);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(corner.x, corner.y, size.x, size.y);
-
-    geometry.Upload(vertices, indices);
-    device->Draw(geometry, 0, Count(indices));
+    for (const Run& run : runs) {
+        if (run.source.texture) {
+            device->Bind(*run.source.texture);
+        } else {
+            run.source.surface->Bind();
+        }
+        (run.blends ? glEnable : glDisable)(GL_BLEND);
+        const Vec2i corner(glm::round(run.clip.min));
+        const Vec2i size = glm::max(Vec2i(glm::round(run.clip.max)) - corner, 0);
+        glScissor(corner.x, corner.y, size.x, size.y);
+        device->Draw(geometry, run.first, run.count);
+    }
+    runs.clear();
     vertices.clear();
     indices.clear();
 }

@@ -6,7 +6,8 @@
 #include "engine/render/gl/device.h"
 #include "engine/widgets/drawing/picture_store.h"
 
-// Gathers textured quads, and draws them in one call for as long as the texture and the clip stay the same.
+// Gathers textured quads, one run for as long as the texture and the clip stay the same, and draws the runs together
+// when flushed, each in one call.
 class QuadBatch {
 public:
     struct Corner {
@@ -22,7 +23,19 @@ public:
     void Flush();
     void End();
 
+    Action beforeDrawing;  // Called when a flush is about to draw.
+
 private:
+    struct Run {
+        Patch source;
+        Rect clip;
+        bool blends = false;
+        int first = 0;
+        int count = 0;
+    };
+
+    void Cut();
+
     struct Vertex {
         Corner corner;
         glm::u8vec4 color;
@@ -37,4 +50,5 @@ private:
     bool blends = false;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    std::vector<Run> runs;
 };

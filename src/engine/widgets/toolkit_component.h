@@ -23,7 +23,8 @@ T* PartOf(const Node& node) {
     for (const auto& component : node.Components()) {
         // Nothing derives from a final kind, so its type alone tells, which is far cheaper than a cast that fails.
         if constexpr (std::is_final_v<std::remove_cv_t<T>>) {
-            if (typeid(*component) == typeid(T)) return dynamic_cast<T*>(component.get());
+            const Component& part = *component;
+            if (typeid(part) == typeid(T)) return dynamic_cast<T*>(component.get());
         } else if (T* part = dynamic_cast<T*>(component.get())) {
             return part;
         }

@@ -40,7 +40,8 @@ void BattleManager::ForEachUnit(Function function) {
 
 void BattleManager::Initialise() {
     SaveManager& save = MasterManager::SaveManager();
-    currentNerf = Clamp(static_cast<float>(save.GetInt(SavedInts::CurrentDamageNerf)), -settings.maximumDamageNerf, 0.0f);
+    currentNerf =
+        Clamp(static_cast<float>(save.GetInt(SavedInts::CurrentDamageNerf)), -settings.maximumDamageNerf, 0.0f);
     movingNerfClaimed = save.GetInt(SavedInts::MovingNerfClaimed) == 1;
 
     MasterManager::OnPause().Unsubscribe(this);

@@ -36,7 +36,8 @@ Vec2 BattleManager::GetEnemyArmyXBounds(bool isPlayer) const {
 Vec3 BattleManager::GetPointBehindEnemyArmy(bool isPlayer, float distanceBehind) const {
     const float away = isPlayer ? 1.0f : -1.0f;
     float depth = 0.0f;
-    for (const auto& unit : ViewEnemies(isPlayer)) depth = std::max(depth, unit->Position().z * away + unit->AnimalExtents().z);
+    for (const auto& unit : ViewEnemies(isPlayer))
+        depth = std::max(depth, unit->Position().z * away + unit->AnimalExtents().z);
     return {GetMidPointOfEnemyArmy(isPlayer).x, 0.0f, (depth + distanceBehind) * away};
 }
 
@@ -55,7 +56,9 @@ Vec3 BattleManager::GetEmptyPositionNearPoint(Vec3 referencePoint, float radius,
     constexpr int attempts = 100;
     const Army all = BothArmies();
     Vec3 candidate;
-    const auto crowds = [&](const auto& unit) { return Distance(unit->Position(), candidate) < unit->AnimalRadius() + radius; };
+    const auto crowds = [&](const auto& unit) {
+        return Distance(unit->Position(), candidate) < unit->AnimalRadius() + radius;
+    };
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const float reach = static_cast<float>(attempt) / attempts * maxDistance;
         candidate = referencePoint;

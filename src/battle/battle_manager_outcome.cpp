@@ -85,13 +85,15 @@ void BattleManager::Win(const LevelPtr& level) {
     lastLevelCompleted = level;
     GiveRewardsForLevel(level, true);
     BattleReport::Won(*level, Percent(GetTotalHealth(player.units), player.startingHealth));
-    MasterManager::LeaderboardAchivementManager().ReportLeaderboardScore(MasterManager::LevelManager().CurrentCampaignLevelIndex());
+    MasterManager::LeaderboardAchivementManager().ReportLeaderboardScore(
+        MasterManager::LevelManager().CurrentCampaignLevelIndex());
     MoveOnFrom(*level);
     MasterManager::MissionManager().AddToMissionProgress(Missions::BattleVictories, 1, true);
 
     if (Global::HasPurchasedAnything() && level->hasBoss) {
         SaveManager& save = MasterManager::SaveManager();
-        save.SetInt(SavedInts::BossesDefeatedPostPurchase, SaturatingAdd(save.GetInt(SavedInts::BossesDefeatedPostPurchase), 1));
+        save.SetInt(SavedInts::BossesDefeatedPostPurchase,
+                    SaturatingAdd(save.GetInt(SavedInts::BossesDefeatedPostPurchase), 1));
     }
 }
 
@@ -154,8 +156,10 @@ void BattleManager::GiveRewardsForLevel(const LevelPtr& level, bool showRewards)
     InventoryManager& wallet = MasterManager::InventoryManager();
     wallet.AddToRewardsThisRound(level->ActualBaseCoinReward(), Currency::Coins, showRewards);
     const CurrencyAmounts currencies = level->CurrencyRewards();
-    for (const Currency currency : EnumValues<Currency>()) wallet.AddToRewardsThisRound(currencies[ToInt(currency)], currency, showRewards);
-    for (const ChestTypes chest : EnumValues<ChestTypes>()) wallet.AddToChests(level->chestRewards[ToInt(chest)], chest);
+    for (const Currency currency : EnumValues<Currency>())
+        wallet.AddToRewardsThisRound(currencies[ToInt(currency)], currency, showRewards);
+    for (const ChestTypes chest : EnumValues<ChestTypes>())
+        wallet.AddToChests(level->chestRewards[ToInt(chest)], chest);
 }
 
 void BattleManager::AddToNerf(DamageNerfType type) {
@@ -175,7 +179,8 @@ void BattleManager::AddToNerf(DamageNerfType type) {
 }
 
 float BattleManager::CurrentNerfMultiplier() const {
-    return ABTestingManager::NerfEnemyDamageWhenLose() ? (Global::hundredPercent + currentNerf) / Global::hundredPercent : 1.0f;
+    return ABTestingManager::NerfEnemyDamageWhenLose() ? (Global::hundredPercent + currentNerf) / Global::hundredPercent
+                                                       : 1.0f;
 }
 
 void BattleManager::UpdateEnemyAnimalDamage() {

@@ -18,7 +18,8 @@ TEST_F(Wallet, NeverSpendsMoreThanItHoldsNorOverflows) {
 TEST_F(Wallet, ADamagedSaveBelowZeroReadsAsNothing) {
     Boot({{"Coins", -5}, {"Gems", INT_MIN}, {"StableExpansion", -1}, {"BasicChests", -2}, {"EpicChests", 3}});
     const InventoryManager& wallet = MasterManager::InventoryManager();
-    for (const Currency currency : EnumValues<Currency>()) EXPECT_EQ(wallet.GetAmountOfCurrency(currency), 0) << EnumName(currency);
+    for (const Currency currency : EnumValues<Currency>())
+        EXPECT_EQ(wallet.GetAmountOfCurrency(currency), 0) << EnumName(currency);
     EXPECT_EQ(wallet.GetAmountOfChests(ChestTypes::BasicChest), 0);
     EXPECT_EQ(wallet.GetAmountOfChests(ChestTypes::EpicChest), 3);
     Quit();

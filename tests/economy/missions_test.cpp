@@ -12,8 +12,14 @@ protected:
 };
 
 TEST_F(DailyMissions, ADayRepeatsAKindOnlyWhenAllAreTaken) {
-    const struct { const char* counts; std::size_t missions, kinds; } cases[] = {
-        {"3,2,2", 7, 7}, {"4,4,2", 10, 9}, {"2,x", 2, 2}, {"-1", 0, 0},
+    const struct {
+        const char* counts;
+        std::size_t missions, kinds;
+    } cases[] = {
+        {"3,2,2", 7, 7},
+        {"4,4,2", 10, 9},
+        {"2,x", 2, 2},
+        {"-1", 0, 0},
     };
     for (const auto& c : cases) {
         Start(Json::object(), {{"remote", {{"A_MissionCounts", c.counts}}}});
@@ -25,7 +31,8 @@ TEST_F(DailyMissions, ADayRepeatsAKindOnlyWhenAllAreTaken) {
 }
 
 TEST_F(DailyMissions, ProgressAndClaimsLastUntilTheDayIsOver) {
-    Start({{"DailyMissions", "KillAnimals:Medium:1:False-OpenChests:Easy:0:False"}, {"DailyMissionsEndTime", "2030-01-01T18:00"}});
+    Start({{"DailyMissions", "KillAnimals:Medium:1:False-OpenChests:Easy:0:False"},
+           {"DailyMissionsEndTime", "2030-01-01T18:00"}});
     Manager().AddToMissionProgress(Missions::BattleVictories, 1);
     Manager().AddToMissionProgress(Missions::OpenChests, -5);
     Manager().AddToMissionProgress(Missions::KillAnimals, 1'000'000);

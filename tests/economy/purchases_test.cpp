@@ -18,7 +18,8 @@ protected:
     static int ArmySize() { return MasterManager::ArmyManager().ArmySize(); }
 
     void Order(PurchaseTypes type) {
-        StoreManager::Instance().Purchaser().PurchaseProduct(type, [this](Result result, PurchaseTypes) { results.push_back(result); });
+        StoreManager::Instance().Purchaser().PurchaseProduct(
+            type, [this](Result result, PurchaseTypes) { results.push_back(result); });
         Frames(3);
     }
     void Buy(PurchaseTypes type) {
@@ -189,7 +190,8 @@ TEST_F(Purchases, EachBundleIsOfferedOnceAndThenNothingMoreIsSaved) {
 TEST_F(Purchases, FreeCoinsAreLimitedInEachPeriodAndGrowWithCardsBought) {
     const StoreRewardIncreaseStage stage = StoreCatalogue::Load().storeAdCoinIncreaseStages.at(1);
     Start({{"TotalCardPurchases", stage.totalCardsPurchased}});
-    for (int advert = 0; advert < Store().maxAdWatches; ++advert) EXPECT_EQ(Store().WatchStoreAd(), 2500 + stage.totalCoinsAdded);
+    for (int advert = 0; advert < Store().maxAdWatches; ++advert)
+        EXPECT_EQ(Store().WatchStoreAd(), 2500 + stage.totalCoinsAdded);
     Restart();
     EXPECT_EQ(Store().WatchStoreAd(), 0);
 

@@ -41,7 +41,12 @@ TEST_F(Platform, SettingsThatAreNoJsonLeaveTheDefaults) {
 
 TEST_F(Platform, TheJournalKeepsTheOrderAndTypesOfParameters) {
     Journal::Record("events", "sample",
-                    {{"z", 1}, {"price", 0.99f}, {"whole", 2.0f}, {"on", true}, {"text", "a\n\xFF"}, {"a", DevicePlatform::IPhone}});
+                    {{"z", 1},
+                     {"price", 0.99f},
+                     {"whole", 2.0f},
+                     {"on", true},
+                     {"text", "a\n\xFF"},
+                     {"a", DevicePlatform::IPhone}});
     EXPECT_EQ(ReadFile(home / "services.jsonl"),
               R"({"service":"events","event":"sample","parameters":)"
               "{\"z\":1,\"price\":0.99,\"whole\":2.0,\"on\":true,\"text\":\"a\\n\uFFFD\",\"a\":\"IPhone\"}}\n");

@@ -28,7 +28,8 @@ protected:
 
     void AskForReward() {
         rewards = failures = 0;
-        AdManager::ShowRewarded("SpinWheel", [this] { ++rewards; }, [this] { ++failures; });
+        AdManager::ShowRewarded(
+            "SpinWheel", [this] { ++rewards; }, [this] { ++failures; });
         Frames(2);
     }
 
@@ -69,7 +70,10 @@ protected:
 
 TEST_F(Adverts, EachGateHoldsAnInterstitialBack) {
     const Json none = Json::object();
-    const struct { const char* reason; Json save, settings; } cases[] = {
+    const struct {
+        const char* reason;
+        Json save, settings;
+    } cases[] = {
         {"CanShowInterstitials being False", {{"NoAds", 1}}, none},
         {"being turned off by remote", none, {{"remote", {{"InterstitialAdsOn", false}}}}},
         {"being turned off via ABTesting", none, {{"remote", {{"A_InterstitialOn", false}}}}},
@@ -77,7 +81,9 @@ TEST_F(Adverts, EachGateHoldsAnInterstitialBack) {
         {"user purchasing something", {{"Has_Purchased_Something", 1}}, none},
         {"being in an exclusion zone", none, {{"remote", {{"InterstitialExclusionList", "DE, us "}}}}},
         {"a cooldown", none, {{"remote", {{"adsTimer", 90}}}}},
-        {"showing the days amount", {{"InterstitialsShownToday", 5}, {"FirstInterstitialToday", "2030-01-01T09:00"}}, none},
+        {"showing the days amount",
+         {{"InterstitialsShownToday", 5}, {"FirstInterstitialToday", "2030-01-01T09:00"}},
+         none},
     };
     for (const auto& c : cases) {
         Start(c.save, Ungated(c.settings));
@@ -141,11 +147,13 @@ TEST_F(Adverts, ARewardedAdvertIsReportedToEachServiceUnderItsOwnNames) {
         {Json::object(),
          {"events adEvent", "events rewardedAdWatched", "events adEvent", "social AdImpression",
           "design rewarded_ad_watched:desktop-rewarded", "events adEvent"},
-         "RV", "ENDED"},
+         "RV",
+         "ENDED"},
         {{{"rewardedNoFill", true}},
          {"events adEvent", "events rewardedAdWatched", "social AdImpression",
           "design rewarded_ad_watched:AdMobInterstitial", "events adEvent", "events adEvent"},
-         "Interstitial", "REWARDED"},
+         "Interstitial",
+         "REWARDED"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.placementType);
@@ -157,9 +165,10 @@ TEST_F(Adverts, ARewardedAdvertIsReportedToEachServiceUnderItsOwnNames) {
 
         const std::vector<std::string> reports = Reports();
         EXPECT_EQ(std::vector(reports.begin() + static_cast<std::ptrdiff_t>(before), reports.end()), c.reports);
-        EXPECT_EQ(OwnParameters("rewardedAdWatched"), (Json{{"adCompletionStatus", "COMPLETED"}, {"adProvider", "Max"},
-                                                              {"placementId", "SpinWheel"},
-                                                              {"placementType", c.placementType}}));
+        EXPECT_EQ(OwnParameters("rewardedAdWatched"), (Json{{"adCompletionStatus", "COMPLETED"},
+                                                            {"adProvider", "Max"},
+                                                            {"placementId", "SpinWheel"},
+                                                            {"placementType", c.placementType}}));
         EXPECT_EQ(OwnParameters("adEvent"),
                   (Json{{"adStatus", c.lastStatus}, {"adName", "SpinWheel"}, {"adType", "REWARDED"}}));
         EXPECT_EQ(SentTo("social", "AdImpression").back(),
@@ -169,7 +178,11 @@ TEST_F(Adverts, ARewardedAdvertIsReportedToEachServiceUnderItsOwnNames) {
 }
 
 TEST_F(Adverts, HoweverElseARewardedRequestEndsTimeRunsAgain) {
-    const struct { Json simulate; int rewards, failures; const char* events; } cases[] = {
+    const struct {
+        Json simulate;
+        int rewards, failures;
+        const char* events;
+    } cases[] = {
         {{{"closedWithoutReward", true}}, 0, 1, "STARTED ENDED "},
         {{{"advertDisplayFails", true}}, 0, 1, "FAILED "},
         {{{"rewardedNoFill", true}}, 1, 0, "STARTED ENDED REWARDED "},

@@ -28,7 +28,10 @@ TEST_F(Analytics, OfflineAllSixServicesAreReadyWithinASecondOfTheSplash) {
 }
 
 TEST_F(Analytics, TheDevicesAdvertisingIdNamesThePlayerToEveryServiceUnlessItIsWithheld) {
-    const struct { const char* advertisingId; bool used; } cases[] = {
+    const struct {
+        const char* advertisingId;
+        bool used;
+    } cases[] = {
         {"38400000-8cf0-11bd-b23e-10b96e40000d", true},
         {"00000000-0000-0000-0000-000000000000", false},
         {"", false},

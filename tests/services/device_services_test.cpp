@@ -22,7 +22,10 @@ namespace {
 using DeviceServices = ServicesTest;
 
 TEST_F(DeviceServices, GoingToTheBackgroundSchedulesTheNearestChestAndOneMore) {
-    Start({{"BasicChests", 1}, {"BasicChestEndTime", "2030-01-01T12:00"}, {"EpicChests", 1}, {"EpicChestEndTime", "2030-01-01T11:00"}});
+    Start({{"BasicChests", 1},
+           {"BasicChestEndTime", "2030-01-01T12:00"},
+           {"EpicChests", 1},
+           {"EpicChestEndTime", "2030-01-01T11:00"}});
     world->SetPaused(true);
 
     const auto reminders = SentEvents("schedule");
@@ -48,8 +51,15 @@ TEST_F(DeviceServices, AnsweringNoStopsTheReminders) {
 }
 
 TEST_F(DeviceServices, HapticsNeedTheSwitchAndARecentSystem) {
-    const struct { const char* system; int enabled; bool plays; } cases[] = {
-        {"OS / API-25 (x)", 1, true}, {"OS / API-24 (x)", 1, false}, {"OS 30", 1, false}, {"OS / API-30", 0, false},
+    const struct {
+        const char* system;
+        int enabled;
+        bool plays;
+    } cases[] = {
+        {"OS / API-25 (x)", 1, true},
+        {"OS / API-24 (x)", 1, false},
+        {"OS 30", 1, false},
+        {"OS / API-30", 0, false},
     };
     for (const auto& c : cases) {
         Start({{"HapticsEnabled", c.enabled}}, {{"device", {{"systemDescription", c.system}}}});
@@ -86,7 +96,8 @@ TEST_F(DeviceServices, AnAndroidPhoneOpensItsStorePageByTheGamesOwnIdAtOnce) {
 }
 
 TEST_F(DeviceServices, AnIPhoneLooksUpItsStoreIdWithAPauseBetweenTries) {
-    const LoopbackServer store([](auto&, auto& response) { response.set_content(R"({"results":[{"trackId":42}]})", "text/json"); });
+    const LoopbackServer store(
+        [](auto&, auto& response) { response.set_content(R"({"results":[{"trackId":42}]})", "text/json"); });
     Start(Json::object(), {{"device", {{"platform", "IPhone"}}}});
     RunFor(5);
     EXPECT_EQ(Logged("Failed to pull the Apple ID"), 1);

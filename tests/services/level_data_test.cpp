@@ -22,8 +22,10 @@ void ServeTable(const Request&, Response& response) { response.set_content(table
 class LevelData : public ServicesTest {
 protected:
     void StartWith(const LoopbackServer& server, float timeoutSeconds = 20, const std::string& certificates = "") {
-        Start(Json::object(), {{"servers", {{"levelData", server.Address()}, {"timeoutSeconds", timeoutSeconds},
-                                            {"trustedCertificates", certificates}}},
+        Start(Json::object(), {{"servers",
+                                {{"levelData", server.Address()},
+                                 {"timeoutSeconds", timeoutSeconds},
+                                 {"trustedCertificates", certificates}}},
                                {"remote", {{"A_UsePurchaserLevelDataCSV", true}}}});
     }
 
@@ -36,10 +38,14 @@ protected:
 };
 
 TEST(LevelTable, ReadsWhatItCanOfEachRow) {
-    const struct { const char *why, *text; std::optional<LevelTable> read; } cases[] = {
+    const struct {
+        const char *why, *text;
+        std::optional<LevelTable> read;
+    } cases[] = {
         {"any order and case", "\nnote,DAMAGE MULTIPLIER,level id\nx,2,+3\n", LevelTable{{3, {2.0f, {}}}}},
         {"words, short rows", "Level ID,Health Multiplier\none,2\n4,two\n5", LevelTable{{4, {}}, {5, {}}}},
-        {"the last row wins whole", "Level ID,Health Multiplier,Damage Multiplier\n5,2,2\n5,3", LevelTable{{5, {{}, 3.0f}}}},
+        {"the last row wins whole", "Level ID,Health Multiplier,Damage Multiplier\n5,2,2\n5,3",
+         LevelTable{{5, {{}, 3.0f}}}},
         {"not finite", "Level ID,Health Multiplier,Damage Multiplier\n1,nan,1e99", LevelTable{{1, {}}}},
         {"no level column", " Level ID,Level_ID\n1,1", std::nullopt},
     };
@@ -90,9 +96,18 @@ TEST_F(LevelData, ABadServerNeverStopsTheGameFromStarting) {
         const std::string rows = std::string(table) + std::string(60'000, '\n');
         return sink.write(rows.data(), rows.size());
     };
-    const struct { const char* error; float timeoutSeconds; httplib::Server::Handler handler; } cases[] = {
-        {"HTTP status 404", 20, [](auto& request, auto& response) { ServeTable(request, response); response.status = 404; }},
-        {"no Level ID column", 20, [](auto&, auto& response) { response.set_content("<html>\xFF\n12,2", "text/html"); }},
+    const struct {
+        const char* error;
+        float timeoutSeconds;
+        httplib::Server::Handler handler;
+    } cases[] = {
+        {"HTTP status 404", 20,
+         [](auto& request, auto& response) {
+             ServeTable(request, response);
+             response.status = 404;
+         }},
+        {"no Level ID column", 20,
+         [](auto&, auto& response) { response.set_content("<html>\xFF\n12,2", "text/html"); }},
         {"too long", 20, [&](auto&, auto& response) { response.set_chunked_content_provider("text/csv", endless); }},
         {"Timeout", 0.2f, [&](auto&, auto&) { released.wait(false); }},
     };
@@ -119,8 +134,14 @@ TEST_F(LevelData, APortalsPageLeavesTheTableAsItWas) {
 }
 
 TEST_F(LevelData, ACertificateMustBeTrustedAndNameTheHost) {
-    const struct { const char* host; bool trusted; float health; } cases[] = {
-        {"localhost", true, 1.5f}, {"localhost", false, 7.0f}, {"elsewhere.test", true, 7.0f},
+    const struct {
+        const char* host;
+        bool trusted;
+        float health;
+    } cases[] = {
+        {"localhost", true, 1.5f},
+        {"localhost", false, 7.0f},
+        {"elsewhere.test", true, 7.0f},
     };
     for (const auto& c : cases) {
         const LoopbackServer server(ServeTable, c.host, home / "certificate.pem");

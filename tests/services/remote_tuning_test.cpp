@@ -10,8 +10,12 @@ using RemoteTuning = ServicesTest;
 using Remote = RemoteSettingsManager;
 
 TEST_F(RemoteTuning, RemoteValuesReplaceTheDefaults) {
-    Start(Json::object(), {{"remote", {{"CoinPackCosts", "120, abc,300"}, {"adsTimer", 12.5}, {"FPPCoins", "oops"},
-                                       {"ChestTagIsOn", "TRUE,no"}, {"SalePopupDateTimeEnd", "12/24/2030"}}}});
+    Start(Json::object(), {{"remote",
+                            {{"CoinPackCosts", "120, abc,300"},
+                             {"adsTimer", 12.5},
+                             {"FPPCoins", "oops"},
+                             {"ChestTagIsOn", "TRUE,no"},
+                             {"SalePopupDateTimeEnd", "12/24/2030"}}}});
     EXPECT_EQ(Remote::GetCompositeValues("CoinPackCosts"), (std::vector{120, 0, 300}));
     EXPECT_EQ(Remote::GetCompositeValues("CardPackCosts"), (std::vector{-1, -1}));
     EXPECT_EQ(Remote::GetCompositeValues("ChestTagIsOn"), (std::vector{1, 0}));
@@ -26,22 +30,31 @@ TEST_F(RemoteTuning, RemoteValuesReplaceTheDefaults) {
 }
 
 TEST(RemoteDate, IsReadMonthFirstAndMovedToUniversalTime) {
-    const struct { const char* text; std::optional<DateTime> date; } cases[] = {
+    const struct {
+        const char* text;
+        std::optional<DateTime> date;
+    } cases[] = {
         {"12/24/2030 6:30 PM", DateTime(2030, 12, 24, 18, 30)},
         {"1/2/2030 12:05:09 am", DateTime(2030, 1, 2, 0, 5, 9)},
         {"December 24, 2030 18:30", DateTime(2030, 12, 24, 18, 30)},
         {"Tue, 24 Dec 2030 18:30:00 GMT", DateTime(2030, 12, 24, 18, 30)},
         {"2030-12-24T01:00:00+02:00", DateTime(2030, 12, 23, 23)},
-        {"24/12/2030", std::nullopt}, {"2/30/2030", std::nullopt}, {"1/1/2030 25:00", std::nullopt}, {"soon", std::nullopt},
+        {"24/12/2030", std::nullopt},
+        {"2/30/2030", std::nullopt},
+        {"1/1/2030 25:00", std::nullopt},
+        {"soon", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseRemoteDate(c.text), c.date) << c.text;
 }
 
 TEST(TestGroups, AVariantsFirstCharacterNamesTheGroup) {
     using enum ControlGroup;
-    const struct { const char *type, *variant; ControlGroup group; } cases[] = {
+    const struct {
+        const char *type, *variant;
+        ControlGroup group;
+    } cases[] = {
         {"ABTEST", "control", C}, {"ABTEST", "Variant B", V}, {"ABTEST", "9", J},
-        {"ABTEST", "?", A}, {"ABTEST", "", A}, {"abtest", "B", A},
+        {"ABTEST", "?", A},       {"ABTEST", "", A},          {"abtest", "B", A},
     };
     for (const auto& c : cases) {
         const Settings::Engagement answer{.type = c.type, .variantName = c.variant};
@@ -51,8 +64,11 @@ TEST(TestGroups, AVariantsFirstCharacterNamesTheGroup) {
 
 TEST_F(RemoteTuning, EachValueFollowsTheGroupOfItsOwnTest) {
     Start(Json::object(), {{"engagement", {{"InterstitialDelivery", "B"}, {"PurchaserTest", "B"}}},
-                           {"remote", {{"B_ShowInterstitialPostEor", true}, {"B_InterstitialOn", false}, {"B_GemsForVIP", 1},
-                                       {"A_BossEnemyEnemyHealthMultiplier", 1.5}}}});
+                           {"remote",
+                            {{"B_ShowInterstitialPostEor", true},
+                             {"B_InterstitialOn", false},
+                             {"B_GemsForVIP", 1},
+                             {"A_BossEnemyEnemyHealthMultiplier", 1.5}}}});
     EXPECT_TRUE(ABTestingManager::ShowInterstitialPostEor());
     EXPECT_TRUE(ABTestingManager::InterstitialOn());
     EXPECT_EQ(ABTestingManager::GemsForVIP(), 100);

@@ -6,7 +6,8 @@ ArenaTest::ArenaTest() {
     Boot();
     arena.emplace();
     Frame();
-    World::Get<AudioSystem>().requested.Subscribe([sounds = sounds](std::string_view name) { sounds->emplace_back(name); });
+    World::Get<AudioSystem>().requested.Subscribe(
+        [sounds = sounds](std::string_view name) { sounds->emplace_back(name); });
 }
 
 Unit& ArenaTest::AddAlone(Animals kind, bool isPlayer, Vec3 position, int rank) {

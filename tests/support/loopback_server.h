@@ -11,7 +11,8 @@ class LoopbackServer {
 public:
     explicit LoopbackServer(httplib::Server::Handler handler);
     // Over TLS, with a new self-signed certificate for the host, which is written to the file.
-    LoopbackServer(httplib::Server::Handler handler, const std::string& certifiedHost, const std::filesystem::path& file);
+    LoopbackServer(httplib::Server::Handler handler, const std::string& certifiedHost,
+                   const std::filesystem::path& file);
     ~LoopbackServer();
 
     const std::string& Address() const { return address; }  // Its host is "localhost".

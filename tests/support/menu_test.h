@@ -10,7 +10,8 @@ class MenuTest : public SetUpTest {
 protected:
     static constexpr double aDay = 24 * 3600;
 
-    void OpenMenu(int level, const Json& extra = Json::object(), const std::vector<Owned>& units = {{Animals::Caveman}}) {
+    void OpenMenu(int level, const Json& extra = Json::object(),
+                  const std::vector<Owned>& units = {{Animals::Caveman}}) {
         Json save{{"Has_Seen_Chest_FTUE", 1},    {"Has_Been_Asked_For_Local_Notifs", 1},
                   {"HasSeenPremiumOffering", 1}, {"HasSeenFppOffering", 1},
                   {"HasSeenFppBundlePopup", 1},  {"NextVIPRewardTime", "2040-01-01T00:00:00"}};

@@ -28,7 +28,8 @@ protected:
             any -> On on On
             any -> Off on Off
             On -> OnIdle end
-            Off -> OffIdle end)", seconds)));
+            Off -> OffIdle end)",
+                                                                 seconds)));
         return node;
     }
 

@@ -29,7 +29,8 @@ protected:
         popup.bodyText = AddLabel<UILocLabelText>(node);
         for (const float x : {-200.0f, 200.0f}) {
             Node& button = Widget::Create(node, "Button").SetSize({200, 200}).Pin(Anchor::centre, {x, 0}).GetNode();
-            popup.popupButtonInfo.push_back({button.Add<Button>(), AddLabel<UILocLabelText>(button), Popup::NullActionBehaviours::ButtonTurnsOff});
+            popup.popupButtonInfo.push_back(
+                {button.Add<Button>(), AddLabel<UILocLabelText>(button), Popup::NullActionBehaviours::ButtonTurnsOff});
         }
         popup.onPopupEnabledCallback.Subscribe([this, id] { opened.push_back(id); });
     }
@@ -44,7 +45,8 @@ protected:
 };
 
 TEST_F(Popups, OpenOneAfterAnotherOverOneDarkening) {
-    for (const PopupIDs id : {Rate, MiniStore, YesNo, Rate, YesNo}) PopupManager::ShowOrEnqueuePopup({.popupID = id}, false);
+    for (const PopupIDs id : {Rate, MiniStore, YesNo, Rate, YesNo})
+        PopupManager::ShowOrEnqueuePopup({.popupID = id}, false);
     RunFor(1);
     PopupManager::ShowOrEnqueuePopup({.popupID = Rate}, false);
     PopupManager::ShowOrEnqueuePopup({.popupID = Credits, .showDarkenator = false});
@@ -67,7 +69,10 @@ TEST_F(Popups, OpenOneAfterAnotherOverOneDarkening) {
 }
 
 TEST_F(Popups, TheRequestDecidesTextsAndButtons) {
-    PopupManager::ShowOrEnqueuePopup({.popupID = YesNo, .bodyLocID = LocIDs::Generic_Replacement, .subStrings = {"Sell it?"}, .buttonCallbacks = {[] {}, nullptr}});
+    PopupManager::ShowOrEnqueuePopup({.popupID = YesNo,
+                                      .bodyLocID = LocIDs::Generic_Replacement,
+                                      .subStrings = {"Sell it?"},
+                                      .buttonCallbacks = {[] {}, nullptr}});
     RunFor(1);
     const Popup& popup = *popups[YesNo];
     EXPECT_FALSE(popup.titleText->GetNode().IsActive());

@@ -18,7 +18,11 @@ using testing::ElementsAre;
 class GameWidgets : public InterfaceTest {
 protected:
     SuperButton& AddButton(float x) {
-        auto& button = Widget::Create(screen, "Button").SetSize({200, 200}).Pin(Anchor::centre, {x, 0}).GetNode().Add<SuperButton>();
+        auto& button = Widget::Create(screen, "Button")
+                           .SetSize({200, 200})
+                           .Pin(Anchor::centre, {x, 0})
+                           .GetNode()
+                           .Add<SuperButton>();
         button.onAnimFinish.Subscribe([this] { ++actions; });
         return button;
     }
@@ -34,7 +38,9 @@ protected:
         for (int i = 0; i < 6; ++i) Widget::Create(content, "Element").SetWidth(300).GetNode().Add<ScrollShrinkItem>();
         return list;
     }
-    static float ScaleOf(const ScrollView& list, int element) { return list.content->GetNode().Children().at(element)->LocalScale().x; }
+    static float ScaleOf(const ScrollView& list, int element) {
+        return list.content->GetNode().Children().at(element)->LocalScale().x;
+    }
 
     Node& screen = AddEntityNode(Root(), "Screen");
     int actions = 0;
@@ -91,7 +97,8 @@ TEST_F(GameWidgets, ACarouselSettlesOnTheNearestElement) {
     snap.horizontalLayout = list.content->GetNode().Get<RowLayout>();
     std::vector<int> selected;
     std::vector<int> left;
-    snap.Refresh(3, [&](int i) { selected.push_back(i); }, [&](int i) { left.push_back(i); });
+    snap.Refresh(
+        3, [&](int i) { selected.push_back(i); }, [&](int i) { left.push_back(i); });
     EXPECT_EQ(list.content->Position().x, -960);
 
     const auto pointAt = [&](float x) { return list.Viewport().ToScreen({x, 0}); };
@@ -155,9 +162,11 @@ TEST_F(GameWidgets, ANewFadeReplacesTheOneThatIsRunning) {
         fade.transitionScreen = node.Add<Image>();
     });
     EXPECT_FALSE(FullscreenTransition::Enabled());
-    FullscreenTransition::TransitionOut(0, [] { FAIL() << "this fade never ends"; }, 1);
+    FullscreenTransition::TransitionOut(
+        0, [] { FAIL() << "this fade never ends"; }, 1);
     Frames(5);
-    FullscreenTransition::TransitionIn(Colors::white, 0, [&] { FullscreenTransition::TransitionOut(2, [&] { ++actions; }); });
+    FullscreenTransition::TransitionIn(Colors::white, 0,
+                                       [&] { FullscreenTransition::TransitionOut(2, [&] { ++actions; }); });
     RunFor(1.5);
     EXPECT_TRUE(FullscreenTransition::Enabled());
     EXPECT_EQ(Root().FindBelow<AlphaGroup>()->alpha, 1.0f);

@@ -1,4 +1,5 @@
-// Measures the engine and a battle. Takes Google Benchmark's options, or --picture FILE to write the scene that is measured.
+// Measures the engine and a battle. Takes Google Benchmark's options, or --picture FILE to write the scene that is
+// measured.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 

@@ -10,7 +10,8 @@
 namespace {
 
 // A full save of a new player's game, as on every loss of focus and every visit to the main menu: the slots copied into
-// the saved object and the file replaced on the disk, synced, with its backup. It runs on the main loop, within a frame.
+// the saved object and the file replaced on the disk, synced, with its backup. It runs on the main loop, within a
+// frame.
 void FullSave(benchmark::State& state) {
     const ScratchGame game;
     SaveManager& save = MasterManager::SaveManager();

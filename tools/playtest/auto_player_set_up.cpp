@@ -26,9 +26,13 @@ constexpr int mostCardsPerBattle = 60;  // It has a battle to get to, however ri
 
 const UI_BattlefieldSetUp& SetUp() { return *MasterManager::UIManager().battleFieldSetup; }
 int Held(Currency currency) { return MasterManager::InventoryManager().GetAmountOfCurrency(currency); }
-int FreeStablePlaces() { return UI_BattlefieldSetUp::StableCapacity() - MasterManager::ArmyManager().AmountInBarracks(); }
+int FreeStablePlaces() {
+    return UI_BattlefieldSetUp::StableCapacity() - MasterManager::ArmyManager().AmountInBarracks();
+}
 
-bool CanPayForBoost(AnimalRarity rarity) { return Held(Currency::Gems) >= MasterManager::StoreInfo().GetLuckyBoostCost(rarity); }
+bool CanPayForBoost(AnimalRarity rarity) {
+    return Held(Currency::Gems) >= MasterManager::StoreInfo().GetLuckyBoostCost(rarity);
+}
 
 }  // namespace
 
@@ -51,13 +55,16 @@ void AutoPlayer::Prepare() {
 }
 
 bool AutoPlayer::Shops() const {
-    return style == Style::Sensible || MasterManager::LevelManager().CurrentCampaignLevelIndex() < Global::PostFTUELevelId;
+    return style == Style::Sensible ||
+           MasterManager::LevelManager().CurrentCampaignLevelIndex() < Global::PostFTUELevelId;
 }
 
 bool AutoPlayer::WantsCard() const {
     const RewardsManager& rewards = MasterManager::RewardsManager();
-    const bool hasHadEnough = cardsBeforeShopping && rewards.NumberOfCardsBought() - *cardsBeforeShopping >= mostCardsPerBattle;
-    return Shops() && !HasArrived() && !hasHadEnough && Held(Currency::Coins) >= rewards.CurrentCostForCard() && FreeStablePlaces() > 1;
+    const bool hasHadEnough =
+        cardsBeforeShopping && rewards.NumberOfCardsBought() - *cardsBeforeShopping >= mostCardsPerBattle;
+    return Shops() && !HasArrived() && !hasHadEnough && Held(Currency::Coins) >= rewards.CurrentCostForCard() &&
+           FreeStablePlaces() > 1;
 }
 
 bool AutoPlayer::BuyCard() {
@@ -65,9 +72,12 @@ bool AutoPlayer::BuyCard() {
     if (!WantsCard() || !SetUp().SeenBuyingFTUE()) return false;
     // A ready lucky boost takes the place of the buy button, and once it is declined there is nothing to buy here.
     const RewardsManager& rewards = MasterManager::RewardsManager();
-    const bool boostIsReady = MasterManager::LevelManager().CurrentCampaignLevelIndex() >= rewards.RerollUnlockLevel() && rewards.LuckyBoostReady();
+    const bool boostIsReady =
+        MasterManager::LevelManager().CurrentCampaignLevelIndex() >= rewards.RerollUnlockLevel() &&
+        rewards.LuckyBoostReady();
     if (boostIsReady && hasSeenBoost) return false;
-    return TapAny({"BattlefieldSetUp/CloseStable", "BattlefieldSetUp/Buy"}) || (!hasSeenBoost && TapAny({"BattlefieldSetUp/LuckyBoost"}));
+    return TapAny({"BattlefieldSetUp/CloseStable", "BattlefieldSetUp/Buy"}) ||
+           (!hasSeenBoost && TapAny({"BattlefieldSetUp/LuckyBoost"}));
 }
 
 bool AutoPlayer::ChooseLuckyBoost() {

@@ -31,7 +31,9 @@ LineUp::LineUp() : grid(FightArea::Instance()->PlayerGrid().GridSize()) {
     for (const int id : army.GetAllAnimalIDsInArmy()) {
         const UnitKind& kind = UnitKind::Of(id);
         for (const UnitContainer& unit : army.GetUnits(id)) {
-            Member member{id, unit.armyID, unit.unitRank, UnitWorth(id, unit.unitRank), kind.shot.has_value(), kind.footprint, {}};
+            Member member{
+                id, unit.armyID, unit.unitRank, UnitWorth(id, unit.unitRank), kind.shot.has_value(), kind.footprint,
+                {}};
             const auto entry = std::ranges::find(formation, unit.armyID, &UnitLoccationContainer::armyID);
             if (entry != formation.end()) member.corner = entry->pivotTile - entry->anchorTile;
             (member.corner ? fielded : stabled).push_back(member);
@@ -89,7 +91,8 @@ std::vector<LineUp::Move> LineUp::StepIntoGap() const {
         std::erase_if(corners, [&](Vec2i corner) { return !InTheWay(member, corner).empty(); });
         if (corners.empty()) continue;
         const Vec2i best = std::ranges::min(corners, {}, [&](Vec2i corner) { return Misplacement(member, corner); });
-        if (Misplacement(member, *member.corner) - Misplacement(member, best) > leastRowsGained) return {{member, best}};
+        if (Misplacement(member, *member.corner) - Misplacement(member, best) > leastRowsGained)
+            return {{member, best}};
     }
     return {};
 }
@@ -121,7 +124,8 @@ std::vector<Vec2i> LineUp::CornersFor(const Member& member) const {
 std::vector<LineUp::Member> LineUp::InTheWay(const Member& member, Vec2i corner) const {
     std::vector<Member> others;
     std::ranges::copy_if(fielded, std::back_inserter(others), [&](const Member& other) {
-        const Vec2i overlap = glm::min(corner + member.size, *other.corner + other.size) - glm::max(corner, *other.corner);
+        const Vec2i overlap =
+            glm::min(corner + member.size, *other.corner + other.size) - glm::max(corner, *other.corner);
         return overlap.x > 0 && overlap.y > 0;
     });
     return others;

@@ -23,9 +23,11 @@ bool IsOneOpen(std::string_view name) {
     if (const auto panel = ParseEnum<PanelID>(name)) {
         return PanelManager::IsPanelEnabled(*panel) && !PanelManager::IsPanelEnabling(*panel);
     }
-    const auto popup = name.starts_with(popupPrefix) ? ParseEnum<PopupIDs>(name.substr(popupPrefix.size())) : std::nullopt;
+    const auto popup =
+        name.starts_with(popupPrefix) ? ParseEnum<PopupIDs>(name.substr(popupPrefix.size())) : std::nullopt;
     if (!popup) throw PlaytestError(fmt::format("the game has no panel or popup '{}'", name));
-    return ScreenView::Popup() == popup && PopupManager::GetPopup(*popup)->GetNode().Get<Animator>()->CurrentState() == "OnIdle";
+    return ScreenView::Popup() == popup &&
+           PopupManager::GetPopup(*popup)->GetNode().Get<Animator>()->CurrentState() == "OnIdle";
 }
 
 // A group stays where it was placed while its bodies walk off, so it is seen where they are.

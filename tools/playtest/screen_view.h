@@ -30,8 +30,8 @@ struct Group {
 
 std::vector<PanelID> Panels();
 std::optional<PopupIDs> Popup();
-// Whether a panel ("MainMenu") or a popup ("popup:YesNo") has finished opening; "A|B" asks for either. Throws for a name
-// that the game does not have.
+// Whether a panel ("MainMenu") or a popup ("popup:YesNo") has finished opening; "A|B" asks for either. Throws for a
+// name that the game does not have.
 bool IsOpen(std::string_view names);
 
 std::vector<WidgetList::Control> Controls();

@@ -36,13 +36,15 @@ void Look(Json& answer) {
     for (const char* list : {"controls", "texts", "groups"}) answer[list] = Json::array();
 
     for (const PanelID panel : ScreenView::Panels()) answer["panels"].push_back(EnumName(panel));
-    for (const auto& control : ScreenView::Controls()) answer["controls"].push_back(At({{"name", control.name}}, control.point));
+    for (const auto& control : ScreenView::Controls())
+        answer["controls"].push_back(At({{"name", control.name}}, control.point));
     for (const auto& text : ScreenView::Texts()) {
         answer["texts"].push_back(
             {{"text", text.text}, {"overflows", text.overflows}, {"lacksGlyphs", text.lacksGlyphs}});
     }
     for (const auto& group : ScreenView::Groups()) {
-        answer["groups"].push_back(At({{"player", group.player}, {"kind", EnumName(group.kind)}, {"rank", group.rank}}, group.point));
+        answer["groups"].push_back(
+            At({{"player", group.player}, {"kind", EnumName(group.kind)}, {"rank", group.rank}}, group.point));
     }
 }
 
@@ -58,17 +60,21 @@ void State(Json& answer) {
     answer["nodes"] = CountNodes(World::Current().Root()) - 1;
     answer["exceptions"] = World::Current().ExceptionsCaught();
     long pages = 0, resident = 0;
-    if (std::ifstream("/proc/self/statm") >> pages >> resident) answer["residentKB"] = resident * (sysconf(_SC_PAGESIZE) / 1024);
+    if (std::ifstream("/proc/self/statm") >> pages >> resident)
+        answer["residentKB"] = resident * (sysconf(_SC_PAGESIZE) / 1024);
     if (!MasterManager::Initialized()) return;
     const InventoryManager& inventory = MasterManager::InventoryManager();
-    for (const Currency currency : EnumValues<Currency>()) answer[EnumName(currency)] = inventory.GetAmountOfCurrency(currency);
+    for (const Currency currency : EnumValues<Currency>())
+        answer[EnumName(currency)] = inventory.GetAmountOfCurrency(currency);
     answer["level"] = MasterManager::LevelManager().CurrentCampaignLevelIndex();
     answer["units"] = Json::array();
     for (const auto& [kind, units] : MasterManager::ArmyManager().Army()) {
-        for (const UnitContainer& unit : units) answer["units"].push_back(fmt::format("{}:{}:{}", kind, unit.armyID, unit.unitRank));
+        for (const UnitContainer& unit : units)
+            answer["units"].push_back(fmt::format("{}:{}:{}", kind, unit.armyID, unit.unitRank));
     }
     answer["formation"] = Json::array();
-    for (const auto& entry : MasterManager::ArmyManager().CurrentFormation()) answer["formation"].push_back(entry.armyID);
+    for (const auto& entry : MasterManager::ArmyManager().CurrentFormation())
+        answer["formation"].push_back(entry.armyID);
 }
 
 }  // namespace
@@ -76,7 +82,8 @@ void State(Json& answer) {
 // The words of one line, taken from the front.
 class Script::Arguments {
 public:
-    explicit Arguments(std::string_view line) : words(Split(ReplaceAll(Trim(line.substr(0, line.find('#'))), "\t", " "), ' ')) {
+    explicit Arguments(std::string_view line)
+        : words(Split(ReplaceAll(Trim(line.substr(0, line.find('#'))), "\t", " "), ' ')) {
         std::erase(words, "");
     }
 
@@ -181,7 +188,8 @@ void Script::Autoplay(int levelIndex, Json& answer) {
     const auto battles = std::span(player.Battles()).subspan(earlier);
     answer["battles"] = battles.size();
     answer["losses"] = std::ranges::count(battles, false, &BattleRecord::won);
-    answer["longestBattle"] = battles.empty() ? 0 : RoundToInt(std::ranges::max(battles, {}, &BattleRecord::seconds).seconds);
+    answer["longestBattle"] =
+        battles.empty() ? 0 : RoundToInt(std::ranges::max(battles, {}, &BattleRecord::seconds).seconds);
     answer["seconds"] = RoundToInt(phone.Seconds() - startedAt);  // Of play, on the phone's clock.
     if (stuck) std::rethrow_exception(stuck);
 }

@@ -12,7 +12,8 @@ Vec2i ParseSize(const std::string& text) {
     constexpr int largestSide = 8192;
     const auto sides = Split(text, 'x');
     const Vec2i size{ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0)};
-    if (sides.size() != 2 || size != glm::clamp(size, 1, largestSide)) throw PlaytestError("--size must look like 540x960");
+    if (sides.size() != 2 || size != glm::clamp(size, 1, largestSide))
+        throw PlaytestError("--size must look like 540x960");
     return size;
 }
 

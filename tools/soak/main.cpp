@@ -24,8 +24,9 @@ int Soak(std::string_view title, std::uint64_t seed, const std::function<void(Ba
     std::vector<float> seconds = soak.Durations();
     if (seconds.empty()) return 0;
     std::ranges::sort(seconds);
-    fmt::print("{} {}: {} faults; half last under {:.0f} s, nine in ten under {:.0f} s, the longest {:.0f} s\n", seconds.size(), title,
-               soak.Faults().size(), seconds[seconds.size() / 2], seconds[seconds.size() * 9 / 10], seconds.back());
+    fmt::print("{} {}: {} faults; half last under {:.0f} s, nine in ten under {:.0f} s, the longest {:.0f} s\n",
+               seconds.size(), title, soak.Faults().size(), seconds[seconds.size() / 2],
+               seconds[seconds.size() * 9 / 10], seconds.back());
     return Count(soak.Faults());
 }
 
@@ -49,11 +50,14 @@ int main(int argc, char** argv) {
     unbreakable.remoteSettings = SOAK_SOURCE_DIR "/data/services/remote_settings.json";
     bool sample = false;
     options.add_flag("--sample", sample, "A short sample of each check, for the tests");
-    options.add_option("--only", unbreakable.only, "Only these checks: pairings, mixed, campaign, monkey, sanitized, kills, mutations, battles");
+    options.add_option("--only", unbreakable.only,
+                       "Only these checks: pairings, mixed, campaign, monkey, sanitized, kills, mutations, battles");
     options.add_option("--jobs", unbreakable.jobs, "How many games play at once")->capture_default_str();
     options.add_option("--monkey", unbreakable.monkeyActions, "Monkey actions")->capture_default_str();
-    options.add_option("--sanitized", unbreakable.sanitizedActions, "Monkey actions under the sanitizers")->capture_default_str();
-    options.add_option("--sanitized-playtest", unbreakable.sanitizedPlaytest, "The playtest program built with the sanitizers");
+    options.add_option("--sanitized", unbreakable.sanitizedActions, "Monkey actions under the sanitizers")
+        ->capture_default_str();
+    options.add_option("--sanitized-playtest", unbreakable.sanitizedPlaytest,
+                       "The playtest program built with the sanitizers");
     options.add_option("--kills", unbreakable.kills, "Power cuts")->capture_default_str();
     options.add_option("--mutations", unbreakable.mutations, "Starts with damaged files")->capture_default_str();
     options.add_option("--battles", unbreakable.battles, "Battles in one long session")->capture_default_str();
@@ -80,7 +84,9 @@ int main(int argc, char** argv) {
     // The sanitizers end a run that goes wrong, and know which leaks are the libraries' own.
     setenv("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1", 0);
     setenv("LSAN_OPTIONS", "suppressions=" SOAK_SOURCE_DIR "/tests/sanitizer_leaks.supp:print_suppressions=0", 0);
-    const auto wanted = [&unbreakable](const char* check) { return unbreakable.only.empty() || unbreakable.only.contains(check); };
+    const auto wanted = [&unbreakable](const char* check) {
+        return unbreakable.only.empty() || unbreakable.only.contains(check);
+    };
 
     try {
         std::vector<PairingResult> pairings;

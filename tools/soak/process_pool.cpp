@@ -51,7 +51,8 @@ pid_t Start(const PlaytestRun& run) {
     dup2(output, 1);
     dup2(errors, 2);
     const std::string scriptText = script.string();
-    execl(program.c_str(), program.c_str(), "--home", home.c_str(), "--seed", seed.c_str(), scriptText.c_str(), nullptr);
+    execl(program.c_str(), program.c_str(), "--home", home.c_str(), "--seed", seed.c_str(), scriptText.c_str(),
+          nullptr);
     _exit(127);
 }
 
@@ -82,7 +83,10 @@ std::string PlaytestOutcome::Describe() const {
         text += ", answered: " + answer.value("error", std::string("?"));
         break;
     }
-    if (!errors.empty()) text += ", said: " + errors.substr(0, errors.find('\n', 0) == std::string::npos ? 300 : std::min<std::size_t>(errors.find('\n'), 300));
+    if (!errors.empty())
+        text += ", said: " + errors.substr(0, errors.find('\n', 0) == std::string::npos
+                                                  ? 300
+                                                  : std::min<std::size_t>(errors.find('\n'), 300));
     return text;
 }
 

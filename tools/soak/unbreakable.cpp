@@ -39,7 +39,9 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 int Pick(Random& random, int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
-double Between(Random& random, double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); }
+double Between(Random& random, double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+}
 
 std::string ReadFile(const std::filesystem::path& file) {
     std::stringstream text;
@@ -64,26 +66,30 @@ Json Saved(std::string_view name) { return Saves().at(std::string(name)); }
 
 Json ReadSave(const std::filesystem::path& home) {
     const Json file = Json::parse(ReadFile(home / "preferences.json"), nullptr, false);
-    if (!file.is_object() || !file.contains("SavedValues")) throw std::runtime_error("the played save is not whole in " + home.string());
+    if (!file.is_object() || !file.contains("SavedValues"))
+        throw std::runtime_error("the played save is not whole in " + home.string());
     return Json::parse(file["SavedValues"].get<std::string>());
 }
 
 // Early and late are played; rich has a huge wallet, and the stable of the full one holds as many units as it can.
-void MakeSaves(const std::filesystem::path& program, const std::filesystem::path& work, std::uint64_t seed, int lateLevel) {
+void MakeSaves(const std::filesystem::path& program, const std::filesystem::path& work, std::uint64_t seed,
+               int lateLevel) {
     if (!Saves().empty()) return;
     const std::filesystem::path home = work / "played";
     for (const auto& [name, level] : {std::pair{"early", 5}, std::pair{"late", lateLevel}}) {
-        RunPlaytests({{program, home, fmt::format("autoplay {}\n", level), seed, -1, [&, name = name](const PlaytestOutcome& outcome) -> std::optional<PlaytestRun> {
-                          const std::string error = outcome.answers.empty() ? "" : outcome.answers.back().value("error", std::string());
-                          std::smatch end;
-                          if (std::regex_search(error, end, std::regex(R"(campaign ends at level index (\d+))"))) {
-                              lastLevelIndex = std::stoi(end[1]);
-                          } else if (!outcome.Succeeded()) {
-                              throw std::runtime_error("cannot play the saves: " + outcome.Describe());
-                          }
-                          Saves()[name] = ReadSave(home);
-                          return std::nullopt;
-                      }}},
+        RunPlaytests({{program, home, fmt::format("autoplay {}\n", level), seed, -1,
+                       [&, name = name](const PlaytestOutcome& outcome) -> std::optional<PlaytestRun> {
+                           const std::string error =
+                               outcome.answers.empty() ? "" : outcome.answers.back().value("error", std::string());
+                           std::smatch end;
+                           if (std::regex_search(error, end, std::regex(R"(campaign ends at level index (\d+))"))) {
+                               lastLevelIndex = std::stoi(end[1]);
+                           } else if (!outcome.Succeeded()) {
+                               throw std::runtime_error("cannot play the saves: " + outcome.Describe());
+                           }
+                           Saves()[name] = ReadSave(home);
+                           return std::nullopt;
+                       }}},
                      1);
     }
     Json rich = Saves()["late"];
@@ -132,7 +138,8 @@ std::string StateFault(const Json& state) {
         if (!ids.insert(id).second) return fmt::format("two units have the army id {}", id);
     }
     for (const Json& entry : state["formation"]) {
-        if (!ids.contains(std::to_string(entry.get<int>()))) return fmt::format("the formation holds unit {}, which is not owned", entry.get<int>());
+        if (!ids.contains(std::to_string(entry.get<int>())))
+            return fmt::format("the formation holds unit {}, which is not owned", entry.get<int>());
     }
     return "";
 }
@@ -153,7 +160,8 @@ std::string AutoplayFault(const PlaytestOutcome& outcome) {
         if (!answer.contains("battles")) continue;
         if (answer.value("battles", 0) < 1) return "autoplay fought no battle: " + answer.value("error", std::string());
         const std::string error = answer.value("error", std::string());
-        if (!error.empty() && error.find("times in a row") == std::string::npos && error.find("campaign ends") == std::string::npos) {
+        if (!error.empty() && error.find("times in a row") == std::string::npos &&
+            error.find("campaign ends") == std::string::npos) {
             return "autoplay: " + error;
         }
         for (const Json* state : States(outcome)) {
@@ -178,8 +186,8 @@ struct MonkeyTally {
     long peakKilobytes = 0;
 };
 
-std::vector<PlaytestRun> MonkeyRuns(const std::filesystem::path& program, const std::filesystem::path& work, long actions,
-                                    long perRun, std::uint64_t seed, MonkeyTally& tally, Faults& faults) {
+std::vector<PlaytestRun> MonkeyRuns(const std::filesystem::path& program, const std::filesystem::path& work,
+                                    long actions, long perRun, std::uint64_t seed, MonkeyTally& tally, Faults& faults) {
     static constexpr std::string_view saves[] = {"new", "early", "late", "rich", "full"};
     constexpr long actionsPerState = 500;
     std::vector<PlaytestRun> runs;
@@ -196,28 +204,35 @@ std::vector<PlaytestRun> MonkeyRuns(const std::filesystem::path& program, const 
             script += fmt::format("monkey {}\nstate\n", std::min(actionsPerState, count - done));
         }
         const std::string name = fmt::format("monkey seed {} from the {} save", runSeed, save);
-        runs.push_back({program, home, script, runSeed, -1, [=, &tally, &faults](const PlaytestOutcome& outcome) -> std::optional<PlaytestRun> {
+        runs.push_back({program, home, script, runSeed, -1,
+                        [=, &tally, &faults](const PlaytestOutcome& outcome) -> std::optional<PlaytestRun> {
                             tally.actions += count;
                             tally.peakKilobytes = std::max(tally.peakKilobytes, outcome.peakKilobytes);
                             if (std::string fault = OutcomeFault(outcome); !fault.empty()) {
                                 faults.Add(fmt::format("{}: {} (home {})", name, fault, home.string()));
                                 return std::nullopt;
                             }
-                            return PlaytestRun{program, home, AutoplayScript(outcome), runSeed, -1,
-                                               [=, &tally, &faults](const PlaytestOutcome& after) -> std::optional<PlaytestRun> {
-                                                   constexpr int runsPerProgressLine = 20;
-                                                   if (++tally.runs % runsPerProgressLine == 0) {
-                                                       fmt::print("  {} actions, {} runs\n", tally.actions, tally.runs);
-                                                       std::fflush(stdout);
-                                                   }
-                                                   if (std::string fault = AutoplayFault(after); !fault.empty()) {
-                                                       faults.Add(fmt::format("{}, then: {} (home {})", name, fault, home.string()));
-                                                   } else {
-                                                       std::filesystem::remove_all(home);
-                                                   }
-                                                   for (const Json& answer : after.answers) tally.battles += answer.value("battles", 0);
-                                                   return std::nullopt;
-                                               }};
+                            return PlaytestRun{
+                                program,
+                                home,
+                                AutoplayScript(outcome),
+                                runSeed,
+                                -1,
+                                [=, &tally, &faults](const PlaytestOutcome& after) -> std::optional<PlaytestRun> {
+                                    constexpr int runsPerProgressLine = 20;
+                                    if (++tally.runs % runsPerProgressLine == 0) {
+                                        fmt::print("  {} actions, {} runs\n", tally.actions, tally.runs);
+                                        std::fflush(stdout);
+                                    }
+                                    if (std::string fault = AutoplayFault(after); !fault.empty()) {
+                                        faults.Add(fmt::format("{}, then: {} (home {})", name, fault, home.string()));
+                                    } else {
+                                        std::filesystem::remove_all(home);
+                                    }
+                                    for (const Json& answer : after.answers)
+                                        tally.battles += answer.value("battles", 0);
+                                    return std::nullopt;
+                                }};
                         }});
     }
     return runs;
@@ -230,10 +245,11 @@ int SoakMonkeys(std::string_view title, const std::filesystem::path& program, co
     Faults faults;
     MonkeyTally tally;
     RunPlaytests(MonkeyRuns(program, work, actions, options.actionsPerRun, options.seed, tally, faults), options.jobs);
-    fmt::print("{}: {} actions in {} runs from 5 saves, seeds {}000 on, in {:.0f} s; {} battles after them; "
-               "largest process {} MB; {} faults\n",
-               title, tally.actions, tally.runs, options.seed, SecondsSince(start), tally.battles,
-               tally.peakKilobytes / 1024, faults.count);
+    fmt::print(
+        "{}: {} actions in {} runs from 5 saves, seeds {}000 on, in {:.0f} s; {} battles after them; "
+        "largest process {} MB; {} faults\n",
+        title, tally.actions, tally.runs, options.seed, SecondsSince(start), tally.battles, tally.peakKilobytes / 1024,
+        faults.count);
     return faults.count;
 }
 
@@ -268,39 +284,49 @@ std::string KillScript(Random& random) {
 
 // A run that ends before its power cut is no kill: each home carries on until it has had its `rounds` kills, or has
 // tried three times as often.
-PlaytestRun KillRound(const std::filesystem::path& program, const std::filesystem::path& home, int round, int rounds, int attempt,
-                      std::shared_ptr<Random> random, KillTally& tally, Faults& faults) {
+PlaytestRun KillRound(const std::filesystem::path& program, const std::filesystem::path& home, int round, int rounds,
+                      int attempt, std::shared_ptr<Random> random, KillTally& tally, Faults& faults) {
     const std::uint64_t seed = (*random)();
     const double killAfter = Between(*random, 0.05, 2.5);
-    return {program, home, KillScript(*random), seed % 100000, killAfter,
+    return {program,
+            home,
+            KillScript(*random),
+            seed % 100000,
+            killAfter,
             [=, &tally, &faults](const PlaytestOutcome& played) -> std::optional<PlaytestRun> {
                 played.signal == SIGKILL ? ++tally.kills : ++tally.endedFirst;
                 const int kills = round + (played.signal == SIGKILL ? 1 : 0);
-                if (!played.killed && !played.Succeeded()) faults.Add(fmt::format("before kill {} in {}: {}", round, home.string(), played.Describe()));
+                if (!played.killed && !played.Succeeded())
+                    faults.Add(fmt::format("before kill {} in {}: {}", round, home.string(), played.Describe()));
                 const auto written = SavedUnits(home);
-                return PlaytestRun{program, home, "until Splash 30\nstate\n", seed % 100000, -1,
-                                   [=, &tally, &faults](const PlaytestOutcome& restarted) -> std::optional<PlaytestRun> {
-                                       ++tally.restarts;
-                                       if (std::string fault = OutcomeFault(restarted); !fault.empty()) {
-                                           faults.Add(fmt::format("start after kill {} in {}: {}", round, home.string(), fault));
-                                           return std::nullopt;
-                                       }
-                                       const Json& state = *States(restarted).back();
-                                       if (written) {
-                                           std::multiset<std::string> loaded;
-                                           for (const Json& unit : state["units"]) loaded.insert(unit.get<std::string>());
-                                           tally.unitsChecked += std::ssize(*written);
-                                           if (loaded != *written) {
-                                               faults.Add(fmt::format("after kill {} in {}: the save holds {} units, the game {}", round,
-                                                                      home.string(), written->size(), loaded.size()));
-                                           }
-                                       }
-                                       if (!std::filesystem::exists(home / "preferences.json") && tally.restarts > 1) {
-                                           faults.Add(fmt::format("after kill {} in {}: there is no save", round, home.string()));
-                                       }
-                                       if (kills >= rounds || attempt + 1 >= 3 * rounds) return std::nullopt;
-                                       return KillRound(program, home, kills, rounds, attempt + 1, random, tally, faults);
-                                   }};
+                return PlaytestRun{
+                    program,
+                    home,
+                    "until Splash 30\nstate\n",
+                    seed % 100000,
+                    -1,
+                    [=, &tally, &faults](const PlaytestOutcome& restarted) -> std::optional<PlaytestRun> {
+                        ++tally.restarts;
+                        if (std::string fault = OutcomeFault(restarted); !fault.empty()) {
+                            faults.Add(fmt::format("start after kill {} in {}: {}", round, home.string(), fault));
+                            return std::nullopt;
+                        }
+                        const Json& state = *States(restarted).back();
+                        if (written) {
+                            std::multiset<std::string> loaded;
+                            for (const Json& unit : state["units"]) loaded.insert(unit.get<std::string>());
+                            tally.unitsChecked += std::ssize(*written);
+                            if (loaded != *written) {
+                                faults.Add(fmt::format("after kill {} in {}: the save holds {} units, the game {}",
+                                                       round, home.string(), written->size(), loaded.size()));
+                            }
+                        }
+                        if (!std::filesystem::exists(home / "preferences.json") && tally.restarts > 1) {
+                            faults.Add(fmt::format("after kill {} in {}: there is no save", round, home.string()));
+                        }
+                        if (kills >= rounds || attempt + 1 >= 3 * rounds) return std::nullopt;
+                        return KillRound(program, home, kills, rounds, attempt + 1, random, tally, faults);
+                    }};
             }};
 }
 
@@ -315,7 +341,8 @@ int SoakKills(const UnbreakableOptions& options, const std::filesystem::path& wo
         const std::filesystem::path home = work / fmt::format("kills-{}", chain);
         std::filesystem::remove_all(home);
         const int rounds = options.kills / homes + (chain < options.kills % homes ? 1 : 0);
-        chains.push_back(KillRound(options.playtest, home, 0, rounds, 0, std::make_shared<Random>(options.seed * 31 + chain), tally, faults));
+        chains.push_back(KillRound(options.playtest, home, 0, rounds, 0,
+                                   std::make_shared<Random>(options.seed * 31 + chain), tally, faults));
     }
     RunPlaytests(std::move(chains), options.jobs);
     int damaged = 0;
@@ -325,9 +352,10 @@ int SoakKills(const UnbreakableOptions& options, const std::filesystem::path& wo
         }
     }
     if (damaged) faults.Add(fmt::format("{} saves were found damaged after the kills", damaged));
-    fmt::print("kills: {} kills at 0.05-2.5 s into monkeys and autoplay ({} runs ended first), {} restarts in {} homes, "
-               "{} saved units compared, in {:.0f} s; {} faults\n",
-               tally.kills, tally.endedFirst, tally.restarts, homes, tally.unitsChecked, SecondsSince(start), faults.count);
+    fmt::print(
+        "kills: {} kills at 0.05-2.5 s into monkeys and autoplay ({} runs ended first), {} restarts in {} homes, "
+        "{} saved units compared, in {:.0f} s; {} faults\n",
+        tally.kills, tally.endedFirst, tally.restarts, homes, tally.unitsChecked, SecondsSince(start), faults.count);
     return faults.count;
 }
 
@@ -432,12 +460,27 @@ std::vector<std::string> RemoteKeys(const std::filesystem::path& list) {
 
 Json DamagedSettings(Random& random, const std::vector<std::string>& remoteKeys) {
     static const std::vector<std::pair<std::string, std::string>> fields = {
-        {"device", "country"}, {"device", "language"}, {"device", "screenWidth"}, {"device", "screenHeight"},
-        {"device", "dpi"}, {"device", "platform"}, {"device", "model"}, {"device", "systemDescription"},
-        {"device", "advertisingId"}, {"engagement", "InterstitialDelivery"}, {"servers", "timeoutSeconds"},
-        {"simulate", "rewardedNoFill"}, {"simulate", "interstitialNoFill"}, {"simulate", "advertDisplayFails"},
-        {"simulate", "closedWithoutReward"}, {"simulate", "purchaseFails"}, {"simulate", "storeDoesNotStart"},
-        {"simulate", "offerwallUnavailable"}, {"simulate", "signInFails"}, {"keys", "leaderboard"}, {"keys", "mediation"},
+        {"device", "country"},
+        {"device", "language"},
+        {"device", "screenWidth"},
+        {"device", "screenHeight"},
+        {"device", "dpi"},
+        {"device", "platform"},
+        {"device", "model"},
+        {"device", "systemDescription"},
+        {"device", "advertisingId"},
+        {"engagement", "InterstitialDelivery"},
+        {"servers", "timeoutSeconds"},
+        {"simulate", "rewardedNoFill"},
+        {"simulate", "interstitialNoFill"},
+        {"simulate", "advertDisplayFails"},
+        {"simulate", "closedWithoutReward"},
+        {"simulate", "purchaseFails"},
+        {"simulate", "storeDoesNotStart"},
+        {"simulate", "offerwallUnavailable"},
+        {"simulate", "signInFails"},
+        {"keys", "leaderboard"},
+        {"keys", "mediation"},
     };
     Json settings{{"device", {{"country", "US"}, {"language", "en"}}}};
     for (int damage = 1 + Pick(random, 3); damage > 0; --damage) {
@@ -457,7 +500,8 @@ Json DamagedSettings(Random& random, const std::vector<std::string>& remoteKeys)
 
 std::string DamagedLevelTable(Random& random) {
     std::string table = "Level ID,Health Multiplier,Damage Multiplier\n";
-    for (int level = 1; level <= 40; ++level) table += fmt::format("{},{},{}\n", level, 1 + level * 0.01, 1 - level * 0.005);
+    for (int level = 1; level <= 40; ++level)
+        table += fmt::format("{},{},{}\n", level, 1 + level * 0.01, 1 - level * 0.005);
     switch (Pick(random, 12)) {
         case 0: return "";
         case 1: return RandomBytes(random, Pick(random, 3000));
@@ -476,7 +520,8 @@ std::string DamagedLevelTable(Random& random) {
         case 10: return "Level ID,Health Multiplier,Damage Multiplier,Extra\n1,,,\n2,a,b,c\n3,1,1,1,1,1\n";
         default: {
             std::string changed = table;
-            for (int flips = 1 + Pick(random, 6); flips > 0; --flips) changed[Pick(random, std::ssize(changed))] = ",\n-x\"\0"[Pick(random, 6)];
+            for (int flips = 1 + Pick(random, 6); flips > 0; --flips)
+                changed[Pick(random, std::ssize(changed))] = ",\n-x\"\0"[Pick(random, 6)];
             return changed;
         }
     }
@@ -501,22 +546,60 @@ int SoakMutations(const UnbreakableOptions& options, const std::filesystem::path
         Json settings{{"device", {{"country", "US"}, {"language", "en"}}}};
         std::string preferences, what;
         switch (index % 10) {
-            case 0: case 1: case 2: case 3: case 4: {
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+            case 4: {
                 static const std::vector<std::string> slots = [] {
-                    std::vector<std::string> names = {"Coins", "Gems", "BasicChests", "EpicChests", "CurrentCampaignLevel",
-                        "CurrentCampaignLevelContainer", "TotalCardPurchases", "AnimalUnlockFrontingID", "CurrentCoinCoffiers",
-                        "CurrentGemCoffiers", "CurrentDamageNerf", "StoreAdsWatched", "FeaturedAnimalID", "NewAnimalID",
-                        "LuckyBoostProgress", "LuckyBoostNormal", "Food", "OfferwallRewardsQueue", "StableExpansion",
-                        "SpinWheelSpinsToday", "CurrentFppBundle", "MissionRewardsClaimed", "PlayerName", "CurrentFormation",
-                        "BasicChestEndTime", "EpicChestEndTime", "ArmyInventory", "UnlockedAnimals", "UnlockQueue",
-                        "DailyMissions", "DailyMissionsEndTime", "PreviousIdleTimer", "StoreAdStartTime", "NewAnimalQueue",
-                        "NextVIPRewardTime", "LastStoreRefreshDate", "SpinWheelRefreshTime", "FppBundleEndTime",
-                        "SeenFppBundles", "Locale", "firstPlayDateTime", "Has_Seen_Cutscene_FTUE"};
+                    std::vector<std::string> names = {"Coins",
+                                                      "Gems",
+                                                      "BasicChests",
+                                                      "EpicChests",
+                                                      "CurrentCampaignLevel",
+                                                      "CurrentCampaignLevelContainer",
+                                                      "TotalCardPurchases",
+                                                      "AnimalUnlockFrontingID",
+                                                      "CurrentCoinCoffiers",
+                                                      "CurrentGemCoffiers",
+                                                      "CurrentDamageNerf",
+                                                      "StoreAdsWatched",
+                                                      "FeaturedAnimalID",
+                                                      "NewAnimalID",
+                                                      "LuckyBoostProgress",
+                                                      "LuckyBoostNormal",
+                                                      "Food",
+                                                      "OfferwallRewardsQueue",
+                                                      "StableExpansion",
+                                                      "SpinWheelSpinsToday",
+                                                      "CurrentFppBundle",
+                                                      "MissionRewardsClaimed",
+                                                      "PlayerName",
+                                                      "CurrentFormation",
+                                                      "BasicChestEndTime",
+                                                      "EpicChestEndTime",
+                                                      "ArmyInventory",
+                                                      "UnlockedAnimals",
+                                                      "UnlockQueue",
+                                                      "DailyMissions",
+                                                      "DailyMissionsEndTime",
+                                                      "PreviousIdleTimer",
+                                                      "StoreAdStartTime",
+                                                      "NewAnimalQueue",
+                                                      "NextVIPRewardTime",
+                                                      "LastStoreRefreshDate",
+                                                      "SpinWheelRefreshTime",
+                                                      "FppBundleEndTime",
+                                                      "SeenFppBundles",
+                                                      "Locale",
+                                                      "firstPlayDateTime",
+                                                      "Has_Seen_Cutscene_FTUE"};
                     return names;
                 }();
                 for (int damage = 1 + Pick(random, 2); damage > 0; --damage) {
                     const std::string& slot = slots[Pick(random, std::ssize(slots))];
-                    saved[slot] = DamagedValue(random, saved.value(slot, Json(slot.ends_with("Time") ? "2030-01-01T10:00:00" : "3")));
+                    saved[slot] = DamagedValue(
+                        random, saved.value(slot, Json(slot.ends_with("Time") ? "2030-01-01T10:00:00" : "3")));
                     what += (what.empty() ? "" : ", ") + slot + " = " + Text(saved[slot]).substr(0, 60);
                 }
                 preferences = PreferencesFile(saved);
@@ -528,7 +611,8 @@ int SoakMutations(const UnbreakableOptions& options, const std::filesystem::path
                 what = "the whole save: " + preferences.substr(0, 60);
                 ++tried["whole saves"];
                 break;
-            case 6: case 7:
+            case 6:
+            case 7:
                 preferences = PreferencesFile(saved);
                 settings = Pick(random, 12) ? DamagedSettings(random, remoteKeys) : Json(RandomBytes(random, 100));
                 what = "settings " + Text(settings).substr(0, 120);
@@ -566,20 +650,26 @@ int SoakMutations(const UnbreakableOptions& options, const std::filesystem::path
                                failed(fault);
                                return std::nullopt;
                            }
-                           return PlaytestRun{options.playtest, home, AutoplayScript(outcome), options.seed + index, -1,
-                                              [=, &battles](const PlaytestOutcome& after) -> std::optional<PlaytestRun> {
-                                                  for (const Json& answer : after.answers) battles += answer.value("battles", 0);
-                                                  failed(AutoplayFault(after));
-                                                  return std::nullopt;
-                                              }};
+                           return PlaytestRun{
+                               options.playtest,
+                               home,
+                               AutoplayScript(outcome),
+                               options.seed + index,
+                               -1,
+                               [=, &battles](const PlaytestOutcome& after) -> std::optional<PlaytestRun> {
+                                   for (const Json& answer : after.answers) battles += answer.value("battles", 0);
+                                   failed(AutoplayFault(after));
+                                   return std::nullopt;
+                               }};
                        }});
     }
     RunPlaytests(std::move(all), options.jobs);
     std::string kinds;
     for (const auto& [kind, count] : tried) kinds += fmt::format("{}{} {}", kinds.empty() ? "" : ", ", count, kind);
-    fmt::print("mutations: {} starts with damaged files ({}), each followed by 15 monkey actions, {} battles by autoplay "
-               "after one in {}, in {:.0f} s; {} faults\n",
-               runs, kinds, battles, autoplayEvery, SecondsSince(start), faults.count);
+    fmt::print(
+        "mutations: {} starts with damaged files ({}), each followed by 15 monkey actions, {} battles by autoplay "
+        "after one in {}, in {:.0f} s; {} faults\n",
+        runs, kinds, battles, autoplayEvery, SecondsSince(start), faults.count);
     return faults.count;
 }
 
@@ -598,44 +688,56 @@ int SoakBattles(const UnbreakableOptions& options, const std::filesystem::path& 
         script += fmt::format("autoplay {}\nstate\n", std::min(step * levelsPerStep, lastLevelIndex + 1));
     }
 
-    RunPlaytests({{options.playtest, home, script, options.seed, -1, [&](const PlaytestOutcome& outcome) -> std::optional<PlaytestRun> {
-                       int battles = 0;
-                       struct Point { int battles; long nodes, kilobytes; };
-                       std::vector<Point> curve;
-                       for (const Json& answer : outcome.answers) {
-                           battles += answer.value("battles", 0);
-                           if (answer.contains("nodes")) curve.push_back({battles, answer.value("nodes", 0L), answer.value("residentKB", 0L)});
-                           if (!answer.value("ok", true)) {
-                               faults.Add(fmt::format("after {} battles: {}", battles, answer.value("error", std::string())));
-                               break;
-                           }
-                       }
-                       if (outcome.signal || (outcome.exitCode && faults.count == 0)) faults.Add(outcome.Describe());
-                       std::string line;
-                       for (std::size_t point = 0; point < curve.size(); point += std::max<std::size_t>(1, curve.size() / 10)) {
-                           line += fmt::format(" {}:{}n/{}MB", curve[point].battles, curve[point].nodes, curve[point].kilobytes / 1024);
-                       }
-                       fmt::print("battles: {} battles in one run, in {:.0f} s; battles:nodes/memory{}; game.log at most {} kB, "
-                                  "services.jsonl at most {} kB\n",
-                                  battles, SecondsSince(start), line, outcome.logBytes / 1024, outcome.journalBytes / 1024);
-                       if (battles < options.battles) faults.Add(fmt::format("only {} of {} battles were fought", battles, options.battles));
-                       // From the middle of the run to its end, nothing that is alive should keep growing.
-                       if (curve.size() >= 4) {
-                           const Point& middle = curve[curve.size() / 2];
-                           const Point& last = curve.back();
-                           if (last.nodes > middle.nodes * 11 / 10 + 50) {
-                               faults.Add(fmt::format("nodes grew from {} to {} in the second half", middle.nodes, last.nodes));
-                           }
-                           if (last.kilobytes > middle.kilobytes * 5 / 4 + 20000) {
-                               faults.Add(fmt::format("memory grew from {} to {} MB in the second half", middle.kilobytes / 1024, last.kilobytes / 1024));
-                           }
-                       }
-                       constexpr std::uintmax_t mostLogBytes = 3 << 20, mostJournalBytes = 9 << 20;
-                       if (outcome.logBytes > mostLogBytes) faults.Add(fmt::format("game.log grew to {} kB", outcome.logBytes / 1024));
-                       if (outcome.journalBytes > mostJournalBytes) faults.Add(fmt::format("services.jsonl grew to {} kB", outcome.journalBytes / 1024));
-                       return std::nullopt;
-                   }}},
-                 1);
+    RunPlaytests(
+        {{options.playtest, home, script, options.seed, -1,
+          [&](const PlaytestOutcome& outcome) -> std::optional<PlaytestRun> {
+              int battles = 0;
+              struct Point {
+                  int battles;
+                  long nodes, kilobytes;
+              };
+              std::vector<Point> curve;
+              for (const Json& answer : outcome.answers) {
+                  battles += answer.value("battles", 0);
+                  if (answer.contains("nodes"))
+                      curve.push_back({battles, answer.value("nodes", 0L), answer.value("residentKB", 0L)});
+                  if (!answer.value("ok", true)) {
+                      faults.Add(fmt::format("after {} battles: {}", battles, answer.value("error", std::string())));
+                      break;
+                  }
+              }
+              if (outcome.signal || (outcome.exitCode && faults.count == 0)) faults.Add(outcome.Describe());
+              std::string line;
+              for (std::size_t point = 0; point < curve.size(); point += std::max<std::size_t>(1, curve.size() / 10)) {
+                  line += fmt::format(" {}:{}n/{}MB", curve[point].battles, curve[point].nodes,
+                                      curve[point].kilobytes / 1024);
+              }
+              fmt::print(
+                  "battles: {} battles in one run, in {:.0f} s; battles:nodes/memory{}; game.log at most {} kB, "
+                  "services.jsonl at most {} kB\n",
+                  battles, SecondsSince(start), line, outcome.logBytes / 1024, outcome.journalBytes / 1024);
+              if (battles < options.battles)
+                  faults.Add(fmt::format("only {} of {} battles were fought", battles, options.battles));
+              // From the middle of the run to its end, nothing that is alive should keep growing.
+              if (curve.size() >= 4) {
+                  const Point& middle = curve[curve.size() / 2];
+                  const Point& last = curve.back();
+                  if (last.nodes > middle.nodes * 11 / 10 + 50) {
+                      faults.Add(fmt::format("nodes grew from {} to {} in the second half", middle.nodes, last.nodes));
+                  }
+                  if (last.kilobytes > middle.kilobytes * 5 / 4 + 20000) {
+                      faults.Add(fmt::format("memory grew from {} to {} MB in the second half", middle.kilobytes / 1024,
+                                             last.kilobytes / 1024));
+                  }
+              }
+              constexpr std::uintmax_t mostLogBytes = 3 << 20, mostJournalBytes = 9 << 20;
+              if (outcome.logBytes > mostLogBytes)
+                  faults.Add(fmt::format("game.log grew to {} kB", outcome.logBytes / 1024));
+              if (outcome.journalBytes > mostJournalBytes)
+                  faults.Add(fmt::format("services.jsonl grew to {} kB", outcome.journalBytes / 1024));
+              return std::nullopt;
+          }}},
+        1);
     if (faults.count == 0) std::filesystem::remove_all(home);
     return faults.count;
 }
@@ -655,16 +757,21 @@ int SoakUnbreakable(const UnbreakableOptions& options) {
         if (std::filesystem::exists(options.sanitizedPlaytest)) {
             UnbreakableOptions sanitized = options;
             sanitized.actionsPerRun = std::min(options.actionsPerRun, 2000L);
-            faults += SoakMonkeys("monkey under the sanitizers", options.sanitizedPlaytest, work, options.sanitizedActions, sanitized);
+            faults += SoakMonkeys("monkey under the sanitizers", options.sanitizedPlaytest, work,
+                                  options.sanitizedActions, sanitized);
         } else {
-            fmt::print("monkey under the sanitizers: skipped, {} is not built (cmake --preset sanitize && cmake --build build-sanitize --target playtest)\n",
-                       options.sanitizedPlaytest.string());
+            fmt::print(
+                "monkey under the sanitizers: skipped, {} is not built (cmake --preset sanitize && cmake --build "
+                "build-sanitize --target playtest)\n",
+                options.sanitizedPlaytest.string());
         }
     }
     if (wanted("kills")) faults += SoakKills(options, work);
     if (wanted("mutations")) faults += SoakMutations(options, work);
     if (wanted("battles")) faults += SoakBattles(options, work);
-    if (faults == 0) std::filesystem::remove_all(work);
-    else fmt::print("The homes of the faults are kept in {}\n", work.string());
+    if (faults == 0)
+        std::filesystem::remove_all(work);
+    else
+        fmt::print("The homes of the faults are kept in {}\n", work.string());
     return faults;
 }

@@ -19,7 +19,7 @@ struct UnbreakableOptions {
     int kills = 1000;
     int mutations = 10'000;
     int battles = 200;
-    int lateLevel = 60;  // Where the late save is played to, or the campaign's end.
+    int lateLevel = 60;          // Where the late save is played to, or the campaign's end.
     std::set<std::string> only;  // Empty for every check: monkey, sanitized, kills, mutations, battles.
 };
 

@@ -23,7 +23,8 @@ UnitMeshContainer& UnitMeshContainer::Create(Node& parent, const UnitKind& kind,
 
     Node& figure = node.AddChild("Figure");
     figure.SetLocalScale(Vec3(kind.modelScale));
-    mesh.animalAnimator = figure.Add<Animator>(AnimatorDefinition::Load(kind.animator.empty() ? model->AnimatorName() : kind.animator));
+    mesh.animalAnimator =
+        figure.Add<Animator>(AnimatorDefinition::Load(kind.animator.empty() ? model->AnimatorName() : kind.animator));
     for (const auto& [clip, replacement] : kind.clips) mesh.animalAnimator->OverrideClip(clip, replacement);
     mesh.animationEventRelay = figure.Add<AnimationEventRelay>();
     mesh.renderer = figure.Add<ModelRenderer>(std::move(model));

@@ -198,8 +198,8 @@ void UnitPrefabContainer::PayBossSection(int sections) const {
             inventory.AddToRewardsThisRound(MasterManager::RewardsManager().GemRewardForBoss(), Currency::Gems, true);
         }
     }
-    inventory.AddToRewardsThisRound(TruncToInt(ABTestingManager::BattleCoinRewardMultiplier() * static_cast<float>(coins)),
-                                    Currency::Coins, true);
+    inventory.AddToRewardsThisRound(
+        TruncToInt(ABTestingManager::BattleCoinRewardMultiplier() * static_cast<float>(coins)), Currency::Coins, true);
 }
 
 // For each section it loses, a boss sheds coins and a little of its size. Only the model shrinks: its reach stays.

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "battle/effects/fx_pool.h"
-#include "engine/render/material.h"
 #include "engine/base/math.h"
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 
 // How an effect is to be shown, beyond where.

@@ -9,7 +9,8 @@
 class FxTransformFollow;
 class Node;
 
-// Recycle hands its effects out in turn, cutting short one that still plays. Expand hands out only free ones, and grows.
+// Recycle hands its effects out in turn, cutting short one that still plays. Expand hands out only free ones, and
+// grows.
 NAMED_ENUM(PoolBehaviourType, Recycle, Expand);
 
 // The ready-made copies of one kind of effect. Each is known by the follower on its node.

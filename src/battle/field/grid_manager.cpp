@@ -77,7 +77,8 @@ Ref<GridElement> GridManager::TileAt(Vec2i cell) const {
 
 GridElement::Neighbours GridManager::GetNeighbours(const GridElement& tile) const {
     GridElement::Neighbours neighbours;
-    std::ranges::transform(directionValues, neighbours.begin(), [&](Vec2i step) { return TileAt(tile.GridPosition() + step); });
+    std::ranges::transform(directionValues, neighbours.begin(),
+                           [&](Vec2i step) { return TileAt(tile.GridPosition() + step); });
     return neighbours;
 }
 
@@ -123,7 +124,8 @@ GridManager::Groups GridManager::PlaceFormationOnGrid(std::span<const UnitLoccat
 
 Ref<UnitPrefabContainer> GridManager::PlaceAnimal(const UnitLoccationContainer& entry) {
     AnimalPool& pool = *AnimalPool::Instance();
-    UnitPrefabContainer& group = *(entry.isBoss ? pool.GetBossFromPool(entry.unitID) : pool.GetAnimalFromPool(entry.unitID));
+    UnitPrefabContainer& group =
+        *(entry.isBoss ? pool.GetBossFromPool(entry.unitID) : pool.GetAnimalFromPool(entry.unitID));
     group.GetNode().SetActive(true);
     group.Reset(isPlayers, entry.unitRank, isPlayers ? entry.armyID : -1);
 
@@ -232,9 +234,11 @@ void GridManager::ResetPreviews() {
 }
 
 void GridManager::HighlightMerges(int animalID, int armyID, int animalRank) {
-    if (animalRank == Global::maxRank || MasterManager::LevelManager().CurrentCampaignLevelIndex() < firstMergingLevel) return;
+    if (animalRank == Global::maxRank || MasterManager::LevelManager().CurrentCampaignLevelIndex() < firstMergingLevel)
+        return;
     for (const auto& tile : tiles) {
-        if (Holds(*tile, animalID, animalRank) && tile->currentAnimal->ArmyID() != armyID) tile->SetState(TileState::Previewing);
+        if (Holds(*tile, animalID, animalRank) && tile->currentAnimal->ArmyID() != armyID)
+            tile->SetState(TileState::Previewing);
     }
 }
 

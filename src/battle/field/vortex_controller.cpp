@@ -31,7 +31,8 @@ void VortexController::Init(Action endCallback) {
     After(warpDuration, [this] { End(); });
 
     PanelManager::EnablePanel(PanelID::YearCounter);
-    MasterManager::UIManager().yearCounter->ChangeYear(YearOf(fromArea), YearOf(toArea), warpDuration + warpFadeOutDuration);
+    MasterManager::UIManager().yearCounter->ChangeYear(YearOf(fromArea), YearOf(toArea),
+                                                       warpDuration + warpFadeOutDuration);
     Audio::Play(warpLevelAudio);
 }
 
@@ -46,7 +47,8 @@ void VortexController::NextUnit() {
 }
 
 void VortexController::End() {
-    FullscreenTransition::TransitionIn(Colors::white, 0.0f, [self = Ref(this)] { self->EndCallback(); }, warpFadeOutDuration);
+    FullscreenTransition::TransitionIn(
+        Colors::white, 0.0f, [self = Ref(this)] { self->EndCallback(); }, warpFadeOutDuration);
 }
 
 void VortexController::EndCallback() {

@@ -8,7 +8,8 @@ namespace {
 
 ProjectileKind::Trail ReadTrail(const Data& trail) {
     trail.AllowOnly({"color", "width", "seconds", "additive"});
-    return {trail["color"].As<Color>(), trail.Get("width", 0.08f), trail.Get("seconds", 0.12f), trail.Get("additive", false)};
+    return {trail["color"].As<Color>(), trail.Get("width", 0.08f), trail.Get("seconds", 0.12f),
+            trail.Get("additive", false)};
 }
 
 ProjectileKind Read(const Data& shot, const Data& flights) {

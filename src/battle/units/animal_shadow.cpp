@@ -17,6 +17,7 @@ void AnimalShadow::UpdatePostition(Vec3 position, bool followGround) {
 
 float AnimalShadow::GetY() const {
     const Vec3 here = GetNode().Position();
-    const auto hit = Collision::Raycast({here + Axis::up * headroom, -Axis::up}, 1u << Global::GroundLayer, longestDrop);
+    const auto hit =
+        Collision::Raycast({here + Axis::up * headroom, -Axis::up}, 1u << Global::GroundLayer, longestDrop);
     return hit ? hit->point.y : here.y;
 }

@@ -6,7 +6,8 @@
 
 struct AnimationEvent;
 
-// Turns the numbered "RelayEvent"s of the animator on its node into calls, and its "ChangeYear"s into the year counter's.
+// Turns the numbered "RelayEvent"s of the animator on its node into calls, and its "ChangeYear"s into the year
+// counter's.
 class AnimationEventRelay final : public Component {
 public:
     // The numbers that a unit's clips raise.

@@ -6,7 +6,8 @@
 NAMED_ENUM(PfxPivots, Base, Head, Attack, Walk, Ability, Material, Death, Buff);
 
 // A body's effect slots.
-NAMED_ENUM(AnimalPFX, None, Attack, Merge, Death, Walk, Place, Stunned, Charm, Taunt, Poison, Ability, Bork, Slow, Upgrade_1);
+NAMED_ENUM(AnimalPFX, None, Attack, Merge, Death, Walk, Place, Stunned, Charm, Taunt, Poison, Ability, Bork, Slow,
+           Upgrade_1);
 
 // What one slot shows, and where.
 struct PFXContainer {

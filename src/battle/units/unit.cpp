@@ -32,8 +32,10 @@ struct Multipliers {
 Multipliers TestGroupMultipliers(bool isBoss) {
     using AB = ABTestingManager;
     if (!isBoss) return {AB::RegularEnemyHealthMultiplier(), AB::RegularEnemyDamageOutputMultiplier()};
-    if (!Global::HasPurchasedAnything()) return {AB::BossEnemyHealthMultiplier(), AB::BossEnemyDamageOutputMultiplier()};
-    if (MasterManager::SaveManager().GetInt(SavedInts::BossesDefeatedPostPurchase) < AB::PurchaserBossWinsForInitialMultipliers()) {
+    if (!Global::HasPurchasedAnything())
+        return {AB::BossEnemyHealthMultiplier(), AB::BossEnemyDamageOutputMultiplier()};
+    if (MasterManager::SaveManager().GetInt(SavedInts::BossesDefeatedPostPurchase) <
+        AB::PurchaserBossWinsForInitialMultipliers()) {
         return {AB::InitialPurchaserBossHealthMultiplier(), AB::InitialPurchaserBossDamageOutputMultiplier()};
     }
     return {AB::PurchaserBossHealthMultiplier(), AB::PurchaserBossDamageOutputMultiplier()};
@@ -54,7 +56,8 @@ void Unit::OnCreate() {
     agent->turnSpeed = kind.lookSpeed;
 
     const float width = 2.0f * kind.radius;
-    collisionCollider = node.Add<Collider>(Shape::Kind::Capsule, Vec3(width, pillarHeight + width, width), Axis::up * (0.5f * pillarHeight));
+    collisionCollider = node.Add<Collider>(Shape::Kind::Capsule, Vec3(width, pillarHeight + width, width),
+                                           Axis::up * (0.5f * pillarHeight));
     collisionCollider->SetEnabled(false);
 
     designContainer = node.AddChild("Design");
@@ -102,7 +105,8 @@ void Unit::ResetAnimal(bool onPlayerSide, UnitBehaviour behaviour) {
 
     PutAwayEffects();
     fxController->SetRarity(MasterManager::AnimalsContainer().GetAnimalRarity(prefabContainer->ID()));
-    fxController->SetFXType(AnimalPFX::Death, isPlayer ? kind.effects.at(ToInt(AnimalPFX::Death)).pfx : kind.enemyDeathEffect);
+    fxController->SetFXType(AnimalPFX::Death,
+                            isPlayer ? kind.effects.at(ToInt(AnimalPFX::Death)).pfx : kind.enemyDeathEffect);
 }
 
 void Unit::ResetStats() {

@@ -92,7 +92,9 @@ public:
     // Giving and taking blows (unit_combat.cpp)
 
     float GetModifiedAttackDamage() const { return statModifier.Modified(ModifiableAnimalStats::Attack, damage); }
-    float GetModifiedAttackSpeed() const { return statModifier.Modified(ModifiableAnimalStats::AttackSpeed, attackSpeed); }
+    float GetModifiedAttackSpeed() const {
+        return statModifier.Modified(ModifiableAnimalStats::AttackSpeed, attackSpeed);
+    }
     // A kind may dodge or answer what comes through Damage. DamageFinalHit just lands, and says whether it killed.
     virtual void Damage(float amount, Ref<Unit> aggressor, UnitTypes damageType = UnitTypes::Meelee);
     bool DamageFinalHit(float amount, Ref<Unit> aggressor, UnitTypes damageType = UnitTypes::Meelee);
@@ -219,7 +221,9 @@ private:
         float flown = 0.0f;
     };
 
-    float AtRank(const RankTable& table, std::optional<int> index) const { return table.at(index.value_or(Rank() - 1)); }
+    float AtRank(const RankTable& table, std::optional<int> index) const {
+        return table.at(index.value_or(Rank() - 1));
+    }
     void Bossify();
     void ResetStats();
     void ApplyEnemyMultipliers();

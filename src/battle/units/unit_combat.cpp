@@ -50,7 +50,9 @@ void Unit::Attack() {
     PlayAttackPFX();
 }
 
-void Unit::Damage(float amount, Ref<Unit> aggressor, UnitTypes damageType) { DamageFinalHit(amount, aggressor, damageType); }
+void Unit::Damage(float amount, Ref<Unit> aggressor, UnitTypes damageType) {
+    DamageFinalHit(amount, aggressor, damageType);
+}
 
 void Unit::DelayDamage(float amount, Ref<Unit> aggressor, UnitTypes damageType, float delay) {
     if (GetNode().IsActiveInHierarchy()) After(delay, [=, this] { Damage(amount, aggressor, damageType); });
@@ -64,7 +66,8 @@ bool Unit::DamageFinalHit(float amount, Ref<Unit> aggressor, UnitTypes) {
         Die();
         return true;
     }
-    if (currentState == AnimalStates::Moving && aggressor && aggressor->animalType == UnitTypes::Meelee) SetTargetAnimal(aggressor);
+    if (currentState == AnimalStates::Moving && aggressor && aggressor->animalType == UnitTypes::Meelee)
+        SetTargetAnimal(aggressor);
     return false;
 }
 
@@ -72,7 +75,8 @@ bool Unit::IsSpared() const {
     if (IsUsingSpecial()) return true;
     if (!isPlayer) return false;
     // The guided levels cannot be lost.
-    return IsMenuAnimal() || (Count(Friends()) == 1 && MasterManager::LevelManager().CurrentCampaignLevelIndex() < Global::PostFTUELevelId);
+    return IsMenuAnimal() || (Count(Friends()) == 1 &&
+                              MasterManager::LevelManager().CurrentCampaignLevelIndex() < Global::PostFTUELevelId);
 }
 
 void Unit::Die() {
@@ -109,13 +113,16 @@ void Unit::PlayDeathSounds() const {
 }
 
 void Unit::PayForKill() const {
-    const int bounty = IsBoss() ? RemoteSettingsManager::GetInt("BossCoinReward")
-                                : Scaled(kind.baseCurrencyReward, Variables::GetFloat(Variables::coinRewardMultiplier, Rank() - 1));
+    const int bounty =
+        IsBoss() ? RemoteSettingsManager::GetInt("BossCoinReward")
+                 : Scaled(kind.baseCurrencyReward, Variables::GetFloat(Variables::coinRewardMultiplier, Rank() - 1));
     if (const int coins = Scaled(bounty, ABTestingManager::BattleCoinRewardMultiplier()); coins > 0) {
         const Ref<FlyoutManager> flyouts = FlyoutManager::Instance();
-        if (flyouts && flyouts->GetNode().IsActiveInHierarchy()) flyouts->ShowCurrencyFlyout(GetNode(), Currency::Coins, coins);
+        if (flyouts && flyouts->GetNode().IsActiveInHierarchy())
+            flyouts->ShowCurrencyFlyout(GetNode(), Currency::Coins, coins);
         // A boss has paid already, section by section of its health.
-        if (!IsPlacedAsBoss(*prefabContainer)) MasterManager::InventoryManager().AddToRewardsThisRound(coins, Currency::Coins, true);
+        if (!IsPlacedAsBoss(*prefabContainer))
+            MasterManager::InventoryManager().AddToRewardsThisRound(coins, Currency::Coins, true);
     }
 
     MissionManager& missions = MasterManager::MissionManager();

@@ -30,7 +30,8 @@ void Unit::UpdateKnockBack() {
 
     agent->MoveBy(step);
     if (knockback.heightCurve) {
-        GetNode().SetPosition(Flat(Position()) + Axis::up * (knockback.startHeight + knockback.heightCurve->Evaluate(fractionFlown())));
+        GetNode().SetPosition(Flat(Position()) +
+                              Axis::up * (knockback.startHeight + knockback.heightCurve->Evaluate(fractionFlown())));
     }
     if (knockback.flown > knockback.distance) SetCurrentState(AnimalStates::Moving);
 }

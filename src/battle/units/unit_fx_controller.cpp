@@ -54,7 +54,8 @@ void UnitFXController::ToggleFX(AnimalPFX slot, bool on) {
 
     const Ref<Node> pivot = Pivot(container.pivot);
     const Ref<Node> anchor = container.attachToTransform ? pivot : nullptr;
-    const Ref<Node> effect = FXMaster::EmitFX(container.pfx, pivot->Position(), {.followTarget = anchor, .attachToTransform = true});
+    const Ref<Node> effect =
+        FXMaster::EmitFX(container.pfx, pivot->Position(), {.followTarget = anchor, .attachToTransform = true});
     if (effect && container.useScaling) effect->SetLocalScale(Vec3(pfxScale));
     // A recycled effect may be someone else's a moment from now, so it must not be switched off with this body's.
     if (FXMaster::GetPoolBehaviourType(container.pfx) == PoolBehaviourType::Expand) held = effect;
@@ -72,6 +73,7 @@ void UnitFXController::ResetFX() {
 
 void UnitFXController::FreeLocalInstances() {
     for (int slot = 0; slot < Count(localInstances); ++slot) {
-        if (const auto held = std::exchange(localInstances[slot], nullptr)) FXMaster::FreeFXInstance(pfxContainers[slot].pfx, held);
+        if (const auto held = std::exchange(localInstances[slot], nullptr))
+            FXMaster::FreeFXInstance(pfxContainers[slot].pfx, held);
     }
 }

@@ -89,7 +89,8 @@ void ReadEffectSlots(UnitKind& kind, const Layers& file) {
             continue;
         }
         value.AllowOnly({"effect", "at", "attached", "scaled"});
-        slot = {value["at"].As<PfxPivots>(), value.Get("effect", FXTypes::None), value.Get("attached", true), value.Get("scaled", false)};
+        slot = {value["at"].As<PfxPivots>(), value.Get("effect", FXTypes::None), value.Get("attached", true),
+                value.Get("scaled", false)};
     }
     kind.enemyDeathEffect = file["enemyDeathEffect"].As<FXTypes>();
 }
@@ -97,7 +98,8 @@ void ReadEffectSlots(UnitKind& kind, const Layers& file) {
 void ReadLooks(UnitKind& kind, const Layers& file) {
     kind.model = file["model"].As<std::string>();
     kind.animator = file["animator"].As<std::string>();
-    for (const auto& [clip, replacement] : file.Merged("clips")) kind.clips.emplace_back(clip, replacement.As<std::string>());
+    for (const auto& [clip, replacement] : file.Merged("clips"))
+        kind.clips.emplace_back(clip, replacement.As<std::string>());
     kind.rankScales = ReadTable(file["rankScales"]);
     kind.modelScale = Positive(file["modelScale"]);
     kind.height = Positive(file["height"]);
@@ -112,10 +114,41 @@ void ReadLooks(UnitKind& kind, const Layers& file) {
 UnitKind Load(Animals animal) {
     static const Data defaults = Data::Load("units/defaults.json");
     const Data own = Data::Load(fmt::format("units/{}.json", animal));
-    own.AllowOnly({"class", "size", "bodies", "footprint", "radius", "health", "damage", "attackPeriod", "moveSpeed", "range",
-                   "coins", "enemyDampener", "knockbackImmunity", "stunImmunity", "attackAngle", "lookSpeed", "inAngleLookSpeed",
-                   "attacksAnyFacing", "movesDuringSpecial", "shot", "special", "model", "animator", "clips", "modelScale", "rankScales",
-                   "height", "altitude", "previewScale", "previewPoses", "sheen", "shotColor", "effects", "enemyDeathEffect", "sounds"});
+    own.AllowOnly({"class",
+                   "size",
+                   "bodies",
+                   "footprint",
+                   "radius",
+                   "health",
+                   "damage",
+                   "attackPeriod",
+                   "moveSpeed",
+                   "range",
+                   "coins",
+                   "enemyDampener",
+                   "knockbackImmunity",
+                   "stunImmunity",
+                   "attackAngle",
+                   "lookSpeed",
+                   "inAngleLookSpeed",
+                   "attacksAnyFacing",
+                   "movesDuringSpecial",
+                   "shot",
+                   "special",
+                   "model",
+                   "animator",
+                   "clips",
+                   "modelScale",
+                   "rankScales",
+                   "height",
+                   "altitude",
+                   "previewScale",
+                   "previewPoses",
+                   "sheen",
+                   "shotColor",
+                   "effects",
+                   "enemyDeathEffect",
+                   "sounds"});
     const Layers file(own, defaults);
 
     UnitKind kind{.animal = animal, .className = own["class"].As<std::string>(), .special = file["special"]};

@@ -44,7 +44,8 @@ constexpr float landingSeconds = 0.55f;
 Vec3 LandingSquash(float progress) {
     constexpr float depth = 0.35f;
     constexpr float wobbleDegrees = 540.0f;
-    const float squash = depth * (1.0f - progress) * (1.0f - progress) * std::cos(progress * wobbleDegrees * degreesToRadians);
+    const float squash =
+        depth * (1.0f - progress) * (1.0f - progress) * std::cos(progress * wobbleDegrees * degreesToRadians);
     return {1.0f + squash / 2, 1.0f - squash, 1.0f + squash / 2};
 }
 
@@ -104,7 +105,8 @@ void Unit::StartIdling() {
 }
 
 void Unit::UpdateMaterial() {
-    if (meshContainer) meshContainer->renderer->SetSharedMaterial(isPlayer ? PlayerMaterial(Rank()) : EnemyMaterial(kind.animal));
+    if (meshContainer)
+        meshContainer->renderer->SetSharedMaterial(isPlayer ? PlayerMaterial(Rank()) : EnemyMaterial(kind.animal));
 }
 
 void Unit::UpdateSheen(float value) { meshContainer->renderer->OwnMaterial().sheen = value; }

@@ -76,7 +76,8 @@ Ref<Unit> Unit::FindTarget() {
             if (!Includes(rejected, i) && IsBetterTarget(*enemies[i], *enemies[best])) best = i;
         }
         const Unit& enemy = *enemies[best];
-        if (IsInAttackRange(enemy) || Navigation::NearestWalkable(enemy.Position(), enemy.animalRadius + animalRadius)) {
+        if (IsInAttackRange(enemy) ||
+            Navigation::NearestWalkable(enemy.Position(), enemy.animalRadius + animalRadius)) {
             return enemies[best];
         }
         rejected.push_back(best);

@@ -20,12 +20,13 @@ struct MissionsTable {
 MissionsStat ReadRow(const std::vector<std::string>& cells) {
     using MissionsStats::ParseByDifficulty;
     const bool gemsAreTested = ABTestingManager::UseMissionGemRewards();
-    return {.missionID = ParseEnum<Missions>(cells[MissionID]).value_or(Missions::OpenChests),
-            .goals = ParseByDifficulty(cells[Goals]),
-            .coinReward = ParseByDifficulty(cells[CoinReward]),
-            .gemReward = ParseByDifficulty(gemsAreTested ? ABTestingManager::MissionGemRewardsString() : cells[GemReward]),
-            .ticketReward = ParseByDifficulty(cells[TicketReward]),
-            .descritpion = ParseEnum<LocIDs>(Trim(cells[Description])).value_or(LocIDs::None)};
+    return {
+        .missionID = ParseEnum<Missions>(cells[MissionID]).value_or(Missions::OpenChests),
+        .goals = ParseByDifficulty(cells[Goals]),
+        .coinReward = ParseByDifficulty(cells[CoinReward]),
+        .gemReward = ParseByDifficulty(gemsAreTested ? ABTestingManager::MissionGemRewardsString() : cells[GemReward]),
+        .ticketReward = ParseByDifficulty(cells[TicketReward]),
+        .descritpion = ParseEnum<LocIDs>(Trim(cells[Description])).value_or(LocIDs::None)};
 }
 
 }  // namespace
@@ -38,7 +39,8 @@ void MissionsStats::Initialise() {
     for (int line = 1; line < Count(lines); ++line) {
         if (Trim(lines[line]).empty()) continue;
         const std::vector<std::string> cells = Split(lines[line], '\t');
-        if (Count(cells) < ColumnCount) throw DataError(fmt::format("{}: line {}: expected six columns", path, line + 1));
+        if (Count(cells) < ColumnCount)
+            throw DataError(fmt::format("{}: line {}: expected six columns", path, line + 1));
         const MissionsStat row = ReadRow(cells);
         if (!rows.emplace(row.missionID, row).second) {
             throw DataError(fmt::format("{}: line {}: a second row for {}", path, line + 1, row.missionID));

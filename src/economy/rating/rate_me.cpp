@@ -72,7 +72,10 @@ bool RateMe::ShowRateMe() {
         .bodyLocID = LocIDs::RateUs_Enjoying,
         .subStrings = {std::string(AppInfo::name)},
         .buttonTexts = {LocIDs::RateUs_Rate, LocIDs::RateUs_Later},
-        .buttonCallbacks = {[self = Ref(this)] { if (self) self->OpenAppStore(); }, PopupManager::CloseActivePopup},
+        .buttonCallbacks = {[self = Ref(this)] {
+                                if (self) self->OpenAppStore();
+                            },
+                            PopupManager::CloseActivePopup},
     });
     return true;
 }

@@ -21,7 +21,8 @@ SavedStrings EndTimeSlot(ChestTypes type) {
 
 float WaitInHours(ChestTypes type) {
     const bool basic = type == ChestTypes::BasicChest;
-    return static_cast<float>(Variables::GetInt(basic ? Variables::waitTimeForBasicChest : Variables::waitTimeForEpicChest));
+    return static_cast<float>(
+        Variables::GetInt(basic ? Variables::waitTimeForBasicChest : Variables::waitTimeForEpicChest));
 }
 
 int ChestsHeld(ChestTypes type) { return MasterManager::InventoryManager().GetAmountOfChests(type); }
@@ -34,7 +35,8 @@ int DrawUnlockedOrDefault(int rarity) {
 
 void RewardsManager::LoadChestTimers() {
     for (const ChestTypes type : {ChestTypes::BasicChest, ChestTypes::EpicChest}) {
-        if (ChestsHeld(type) > 0) chestEndTimes.at(ToInt(type)) = MasterManager::SaveManager().GetDate(EndTimeSlot(type));
+        if (ChestsHeld(type) > 0)
+            chestEndTimes.at(ToInt(type)) = MasterManager::SaveManager().GetDate(EndTimeSlot(type));
     }
 }
 
@@ -45,14 +47,16 @@ void RewardsManager::SetChestEndTime(ChestTypes type, DateTime endTime) {
 
 void RewardsManager::StartNewChest(ChestTypes type) {
     if (!IsTimed(type)) return;
-    SetChestEndTime(type, Time::LocalNow().AddHours(static_cast<double>(WaitInHours(type) * tuning.vipTimerMultiplier)));
+    SetChestEndTime(type,
+                    Time::LocalNow().AddHours(static_cast<double>(WaitInHours(type) * tuning.vipTimerMultiplier)));
 }
 
 int RewardsManager::GetTimeRemaining(ChestTypes chest) const { return SecondsUntil(chestEndTimes.at(ToInt(chest))); }
 
 int RewardsManager::GetSkipCost(ChestTypes chest) const {
     const bool basic = chest == ChestTypes::BasicChest;
-    const float fullPrice = Variables::GetFloat(basic ? Variables::maxSkipCostForBasicChest : Variables::maxSkipCostForEpicChest);
+    const float fullPrice =
+        Variables::GetFloat(basic ? Variables::maxSkipCostForBasicChest : Variables::maxSkipCostForEpicChest);
     const float gems = fullPrice * static_cast<float>(GetTimeRemaining(chest)) / (WaitInHours(chest) * secondsPerHour);
     return TruncToInt(gems);
 }
@@ -98,7 +102,8 @@ int RewardsManager::DrawChestUnit(ChestTypes type) {
 std::vector<int> RewardsManager::OpenStoreChest(std::span<const int> amountsByRarity, ChestTypes type, int rank) {
     std::vector<int> ids;
     for (int rarity = 0; rarity < Count(amountsByRarity); ++rarity) {
-        for (int i = 0; i < amountsByRarity[rarity]; ++i) ids.push_back(GetIapPoolUnit(static_cast<AnimalRarity>(rarity)));
+        for (int i = 0; i < amountsByRarity[rarity]; ++i)
+            ids.push_back(GetIapPoolUnit(static_cast<AnimalRarity>(rarity)));
     }
     lastChestOpened = {type, ids, rank};
     return ids;

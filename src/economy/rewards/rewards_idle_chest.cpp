@@ -61,7 +61,8 @@ void RewardsManager::AccrueIdleChest(DateTime now) {
 }
 
 void RewardsManager::ClaimIdleChest(bool addMultiplier) {
-    const int coins = TruncToInt(static_cast<double>(CurrentIdleCoinCoffiers()) * (addMultiplier ? advertMultiplier : 1));
+    const int coins =
+        TruncToInt(static_cast<double>(CurrentIdleCoinCoffiers()) * (addMultiplier ? advertMultiplier : 1));
     const int gems = CurrentIdleGemCoffiers();
     if (coins <= 0 && gems <= 0) return;
     Saved().SetInt(SavedInts::CurrentCoinCoffiers, 0, true);
@@ -84,4 +85,6 @@ float RewardsManager::IdleProgress() const {
     return static_cast<float>(CurrentIdleCoinCoffiers()) / static_cast<float>(IdleCoinCapacity());
 }
 
-int RewardsManager::GetIdleTimeRemaining() const { return SecondsUntil(lastIdleIncrement.AddHours(tuning.idleChestCapacity)); }
+int RewardsManager::GetIdleTimeRemaining() const {
+    return SecondsUntil(lastIdleIncrement.AddHours(tuning.idleChestCapacity));
+}

@@ -19,9 +19,7 @@ namespace {
 constexpr std::string_view awaitingCompensationKey = "AwaitingErrorCompensation";
 constexpr std::string_view compensatedVersionKey = "ErrorCompensationVersion";
 
-int Scaled(int amount, float multiplier) {
-    return TruncToInt(static_cast<float>(amount) * multiplier);
-}
+int Scaled(int amount, float multiplier) { return TruncToInt(static_cast<float>(amount) * multiplier); }
 
 }  // namespace
 

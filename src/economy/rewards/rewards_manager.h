@@ -71,7 +71,9 @@ public:
     int LuckyBoostNormal() const { return LuckyBoostOffer(AnimalRarity::Normal); }
     int LuckyBoostEpic() const { return LuckyBoostOffer(AnimalRarity::Epic); }
     int LuckyBoostLegendary() const { return LuckyBoostOffer(AnimalRarity::Legendary); }
-    float GetLuckyBoostRankUpOdds(AnimalRarity rarity) const { return tuning.luckyBoostRankUpgradeOdds.at(ToInt(rarity)); }
+    float GetLuckyBoostRankUpOdds(AnimalRarity rarity) const {
+        return tuning.luckyBoostRankUpgradeOdds.at(ToInt(rarity));
+    }
     void AddToLuckyBoostProgress();
     void ResetLuckyBoostProgress();
     void RerollLuckyBoostCards();

@@ -54,7 +54,8 @@ TransactionItems GiveWheelCurrency(const SpinWheelReward& reward) {
     const bool coins = reward.currencyType == Currency::Coins;
     Wallet().AddToCurrencies(amount, reward.currencyType, CurrencyPlacement::spinWheel, true, "UI_TripleReward");
     RewardsManager::ShowRewardsPopup(coins ? 0 : 1, amount);
-    AnalyticsManager::SendItemReceivedEvent(coins ? AnalyticsRewardType::Coins : AnalyticsRewardType::Gems, amount, wheelSource);
+    AnalyticsManager::SendItemReceivedEvent(coins ? AnalyticsRewardType::Coins : AnalyticsRewardType::Gems, amount,
+                                            wheelSource);
     return coins ? TransactionItems().Coins(amount) : TransactionItems().Gems(amount);
 }
 
@@ -78,7 +79,8 @@ std::optional<TicketRewardItem> RewardsManager::GetNextTicketReward() const {
 }
 
 void RewardsManager::ClaimTicketReward(const std::optional<TicketRewardItem>& reward) {
-    Saved().SetInt(SavedInts::MissionRewardsClaimed, SaturatingAdd(Saved().GetInt(SavedInts::MissionRewardsClaimed), 1));
+    Saved().SetInt(SavedInts::MissionRewardsClaimed,
+                   SaturatingAdd(Saved().GetInt(SavedInts::MissionRewardsClaimed), 1));
     if (!reward) {
         Log::Error("Attempted to claim null mission reward.");
         return;
@@ -135,7 +137,8 @@ void RewardsManager::ShowRewardsPopup(int reward, int amount) {
                                       .popupImage = pictures.at(Clamp(reward, 0, Count(pictures) - 1)),
                                       .buttonTexts = {LocIDs::Confirm_Ok}});
     const Ref<Popup> popup = PopupManager::GetPopup(PopupIDs::GenericReward);
-    if (const auto screen = popup ? popup->GetNode().Get<UI_PopupGenericReward>() : nullptr) screen->SetReward(reward, amount);
+    if (const auto screen = popup ? popup->GetNode().Get<UI_PopupGenericReward>() : nullptr)
+        screen->SetReward(reward, amount);
 }
 
 int RewardsManager::OfferwallRewardsQueue() const { return Saved().GetInt(SavedInts::OfferwallRewardsQueue); }
@@ -146,8 +149,8 @@ void RewardsManager::GiveOfferwallReward(int credits) {
     Wallet().AddToCurrencies(credits, Currency::Gems, CurrencyPlacement::none, /*updateOnScreen=*/false);
     Saved().SetInt(SavedInts::OfferwallRewardsQueue, SaturatingAdd(OfferwallRewardsQueue(), credits));
 
-    if (PanelManager::IsPanelEnabledCheckAll(PanelID::Store) || PanelManager::IsPanelEnabledCheckAll(PanelID::MainMenu) ||
-        PopupManager::IsPopupActive(PopupIDs::MiniStore)) {
+    if (PanelManager::IsPanelEnabledCheckAll(PanelID::Store) ||
+        PanelManager::IsPanelEnabledCheckAll(PanelID::MainMenu) || PopupManager::IsPopupActive(PopupIDs::MiniStore)) {
         ShowOfferwallCreditsPopup();
     }
 }

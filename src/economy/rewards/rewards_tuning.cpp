@@ -61,7 +61,8 @@ RewardsTuning RewardsTuning::Load() {
 }
 
 int RewardsTuning::CardCost(int cardsBought) const {
-    const float rise = cardCostCurve.Evaluate(static_cast<float>(cardsBought) / static_cast<float>(cardPurchasesToReachFinal));
+    const float rise =
+        cardCostCurve.Evaluate(static_cast<float>(cardsBought) / static_cast<float>(cardPurchasesToReachFinal));
     if (rise >= 1.0f) return MaxCardCost();
     const float base = static_cast<float>(cardInitialCost) + rise * static_cast<float>(cardFinalCost - cardInitialCost);
     // The base moves in halves, which keeps prices round.

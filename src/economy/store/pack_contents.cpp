@@ -20,7 +20,9 @@ PackContents PackContents::Of(const PremiumPack& pack) {
     return contents;
 }
 
-std::string PackContents::RemotePrefix(const PremiumPack& pack) { return pack.type == PremiumPackTypes::FPP ? "FPP" : "Premium"; }
+std::string PackContents::RemotePrefix(const PremiumPack& pack) {
+    return pack.type == PremiumPackTypes::FPP ? "FPP" : "Premium";
+}
 
 bool PackContents::HasCards() const {
     return basicPacks > 0 || superPacks > 0 || std::ranges::any_of(units, [](int count) { return count > 0; });

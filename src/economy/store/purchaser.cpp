@@ -40,7 +40,8 @@ void Purchaser::OnCreate() {
         Log::Info("OnInitializeFailed InitializationFailureReason:{}", reason);
     });
     service.purchaseCompleted.Subscribe(this, [this](const auto& product) { ProcessPurchase(product); });
-    service.purchaseFailed.Subscribe(this, [this](const auto& product, auto reason) { OnPurchaseFailed(product, reason); });
+    service.purchaseFailed.Subscribe(this,
+                                     [this](const auto& product, auto reason) { OnPurchaseFailed(product, reason); });
 }
 
 // The service delivers what is still owed as soon as it starts, and goods need the wallet and the army.
@@ -79,7 +80,8 @@ void Purchaser::PurchaseProduct(PurchaseTypes type, PurchaseResultDelegate handl
 }
 
 void Purchaser::BuyProductID(const std::string& productId, PurchaseResultDelegate handler) {
-    const PurchaseTypes type = StoreManager::ConvertCodeToPurchaseType(productId).value_or(PurchaseTypes::RestorePurchase);
+    const PurchaseTypes type =
+        StoreManager::ConvertCodeToPurchaseType(productId).value_or(PurchaseTypes::RestorePurchase);
     const auto refuse = [&handler, type](PurchaseResult result) {
         if (handler) handler(result, type);
     };

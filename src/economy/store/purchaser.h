@@ -20,7 +20,9 @@ public:
     bool IsInitialized() const { return initialised; }
 
     void PurchaseProduct(PurchaseTypes type, PurchaseResultDelegate handler);
-    void PurchaseProduct(const std::string& id, PurchaseResultDelegate handler) { BuyProductID(id, std::move(handler)); }
+    void PurchaseProduct(const std::string& id, PurchaseResultDelegate handler) {
+        BuyProductID(id, std::move(handler));
+    }
     void BuyProductID(const std::string& productId, PurchaseResultDelegate handler);
     // Only an iPhone's store needs asking; the others deliver by themselves.
     void RestorePurchases(PurchaseResultDelegate handler);

@@ -17,7 +17,8 @@
 
 namespace {
 
-// What a purchase gave. Each function that grants goods looks them up first, and gives nothing if the catalogue has none.
+// What a purchase gave. Each function that grants goods looks them up first, and gives nothing if the catalogue has
+// none.
 struct Received {
     int coins = 0;
     int gems = 0;
@@ -41,7 +42,8 @@ std::optional<Received> GivePack(PurchaseTypes type) {
     const StoreInfo& store = MasterManager::StoreInfo();
     const PremiumPack* pack = FindProduct(store.premiumPacks, type);
     // The starter pack is also listed at a second price.
-    if (!pack && type == PurchaseTypes::FPPStarterPackB) pack = FindProduct(store.premiumPacks, PurchaseTypes::FPPStarterPack);
+    if (!pack && type == PurchaseTypes::FPPStarterPackB)
+        pack = FindProduct(store.premiumPacks, PurchaseTypes::FPPStarterPack);
     if (!pack) return std::nullopt;
 
     const PackContents contents = PackContents::Of(*pack);
@@ -61,7 +63,8 @@ std::optional<Received> GiveChest(PurchaseTypes type) {
     const StoreChest* chest = FindProduct(MasterManager::StoreInfo().chests, type);
     if (!chest) return std::nullopt;
 
-    const std::vector<int> ids = MasterManager::RewardsManager().OpenStoreChest(chest->UnitsByRarity(), chest->type, chest->ranksRecieved);
+    const std::vector<int> ids =
+        MasterManager::RewardsManager().OpenStoreChest(chest->UnitsByRarity(), chest->type, chest->ranksRecieved);
     for (const int id : ids) GiveUnit(id, chest->ranksRecieved);
     return Received{.units = Count(ids)};
 }
@@ -122,8 +125,10 @@ void Report(const Received& received, const std::string& code) {
 
 StoreManager::Award StoreManager::AwardProduct(PurchaseTypes type) {
     if (!EnumFromInt<PurchaseTypes>(ToInt(type))) {
-        Log::Error("StoreManager.AwardProduct invoked. However, the PurchaseTypes [{}] is not defined. We should not have "
-                   "gotten here if that is the case. Please Investigate", type);
+        Log::Error(
+            "StoreManager.AwardProduct invoked. However, the PurchaseTypes [{}] is not defined. We should not have "
+            "gotten here if that is the case. Please Investigate",
+            type);
         return Award::Failed;
     }
     const PurchaseInfo info = GetPurchaseInfo(type);
@@ -153,8 +158,7 @@ std::map<int, int> StoreManager::OpenCardPacks(const PremiumPack& pack) {
     std::vector<std::pair<int, int>> kindsAndRanks;
 
     for (const CardPack& cards : MasterManager::StoreInfo().cardPacks) {
-        const int packs = cards.type == CardPackTypes::Basic
-                              ? contents.basicPacks : contents.superPacks;
+        const int packs = cards.type == CardPackTypes::Basic ? contents.basicPacks : contents.superPacks;
         for (int i = 0; i < packs; ++i) {
             for (const int id : rewards.OpenCardPack(cards.cardsRecieved, cards.rarityOdds, cards.type, true)) {
                 kindsAndRanks.emplace_back(id, cards.DrawRank());

@@ -18,8 +18,8 @@ std::vector<Record> ReadAll(const Data& list, Record (*read)(const Data&)) {
 }
 
 StoreChest ReadChest(const Data& chest) {
-    return {chest["name"].As<LocIDs>(), chest["type"].As<ChestTypes>(), chest["picture"].As<std::string>(),
-            chest["product"].As<PurchaseTypes>(), chest["rank"].As<int>(), ReadByRarity(chest["units"])};
+    return {chest["name"].As<LocIDs>(),           chest["type"].As<ChestTypes>(), chest["picture"].As<std::string>(),
+            chest["product"].As<PurchaseTypes>(), chest["rank"].As<int>(),        ReadByRarity(chest["units"])};
 }
 
 CoinPack ReadCoinPack(const Data& pack) {
@@ -32,8 +32,10 @@ GemPack ReadGemPack(const Data& product) {
 }
 
 CardPack ReadCardPack(const Data& pack) {
-    return {pack["name"].As<LocIDs>(), pack["type"].As<CardPackTypes>(), pack["currency"].As<Currency>(),
-            pack["cost"].As<int>(), pack["cards"].As<int>(), ReadByRarity(pack["odds"]), pack["rankTwoPercent"].As<float>()};
+    return {pack["name"].As<LocIDs>(),         pack["type"].As<CardPackTypes>(),
+            pack["currency"].As<Currency>(),   pack["cost"].As<int>(),
+            pack["cards"].As<int>(),           ReadByRarity(pack["odds"]),
+            pack["rankTwoPercent"].As<float>()};
 }
 
 PremiumPack ReadPremiumPack(const Data& pack) {
@@ -59,7 +61,9 @@ FppBundle ReadBundle(const Data& bundle) {
             ReadAll(bundle["units"], ReadBundleUnits), bundle["picture"].As<std::string>()};
 }
 
-StoreRewardIncreaseStage ReadStage(const Data& stage) { return {stage["cardsBought"].As<int>(), stage["extra"].As<int>()}; }
+StoreRewardIncreaseStage ReadStage(const Data& stage) {
+    return {stage["cardsBought"].As<int>(), stage["extra"].As<int>()};
+}
 
 }  // namespace
 
@@ -104,7 +108,8 @@ StoreCatalogue StoreCatalogue::Load() {
     };
     // The saved offer is a position in this list, and is compared with types.
     for (int i = 0; i < Count(catalogue.unitPacks); ++i) {
-        if (ToInt(catalogue.unitPacks[i].bundleType) != i) file["bundles"][i].Fail("bundles stand in the order of their types");
+        if (ToInt(catalogue.unitPacks[i].bundleType) != i)
+            file["bundles"][i].Fail("bundles stand in the order of their types");
     }
     return catalogue;
 }

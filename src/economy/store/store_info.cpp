@@ -92,7 +92,8 @@ void StoreInfo::LoadFreeCoins() {
 std::string StoreInfo::AdsWatchedString() const { return fmt::format("{}/{}", adsWatched, maxAdWatches); }
 
 float StoreInfo::FreeCoinTimeRemaining() const {
-    return static_cast<float>((adWatchStartTime.AddHours(hoursBetweenAdWatchRefresh) - Time::LocalNow()).TotalSeconds());
+    return static_cast<float>(
+        (adWatchStartTime.AddHours(hoursBetweenAdWatchRefresh) - Time::LocalNow()).TotalSeconds());
 }
 
 int StoreInfo::WatchStoreAd() {

@@ -12,7 +12,9 @@
 namespace {
 
 PurchaseInfo OneOff(std::string code) { return {std::move(code), ProductType::NonConsumable, false, 1}; }
-PurchaseInfo Consumable(std::string code, int quantity = 1) { return {std::move(code), ProductType::Consumable, true, quantity}; }
+PurchaseInfo Consumable(std::string code, int quantity = 1) {
+    return {std::move(code), ProductType::Consumable, true, quantity};
+}
 
 const std::map<PurchaseTypes, PurchaseInfo> purchaseCodes = {
     {PurchaseTypes::RestorePurchase, OneOff("restoredPurchases")},
@@ -67,10 +69,13 @@ std::optional<PurchaseTypes> StoreManager::ConvertCodeToPurchaseType(std::string
 int StoreManager::GetQuantity(PurchaseTypes type) {
     const int quantity = GetPurchaseInfo(type).quantity;
     if (type < PurchaseTypes::TinyGemPack || type > PurchaseTypes::MassiveGemPack) return quantity;
-    return RemoteSettingsManager::CompositeIntOr("GemPackAmountsGiven", ToInt(type) - ToInt(PurchaseTypes::TinyGemPack), quantity);
+    return RemoteSettingsManager::CompositeIntOr("GemPackAmountsGiven", ToInt(type) - ToInt(PurchaseTypes::TinyGemPack),
+                                                 quantity);
 }
 
-bool StoreManager::HasPurchasedItem(PurchaseTypes type) { return PlayerPrefsValueHandler::GetBool(DeliveredKey(type), false); }
+bool StoreManager::HasPurchasedItem(PurchaseTypes type) {
+    return PlayerPrefsValueHandler::GetBool(DeliveredKey(type), false);
+}
 
 void StoreManager::RestorePurchases(Action onFinished) {
     FullscreenBlocker::Enable();

@@ -46,7 +46,6 @@ float DeltaAngle(float from, float to) {
     return delta > 180.0f ? delta - 360.0f : delta;
 }
 
-
 Vec2 Normalized(Vec2 v) { return UnitOrZero(v); }
 Vec3 Normalized(Vec3 v) { return UnitOrZero(v); }
 

@@ -36,9 +36,9 @@ Curve ReadCurve(const Data& layer, std::string_view key, Curve fallback) {
 }
 
 ParticleLayer ReadLayer(const Data& data) {
-    data.AllowOnly({"sprite", "facing", "additive", "follows", "burst", "rate", "duration", "delay", "life", "offset",
-                    "box", "radius", "direction", "spread", "speed", "gravity", "drag", "orbit", "spin", "size",
-                    "stretch", "nearer", "grow", "fade", "color", "endColor"});
+    data.AllowOnly({"sprite", "facing", "additive", "follows",   "burst",  "rate",  "duration", "delay",   "life",
+                    "offset", "box",    "radius",   "direction", "spread", "speed", "gravity",  "drag",    "orbit",
+                    "spin",   "size",   "stretch",  "nearer",    "grow",   "fade",  "color",    "endColor"});
     ParticleLayer layer;
     const auto read = [&](std::string_view key, auto& value) { value = data.Get(key, value); };
     read("sprite", layer.sprite);

@@ -128,5 +128,6 @@ void ParticleEmitter::AddParticle(SpriteBatch& batch, const ParticleLayer& layer
 
     const float pull = layer.nearer / std::max(Distance(position, batch.Eye()), leastEyeDistance + layer.nearer);
     const float shownHalf = half * (1.0f - pull);
-    batch.AddQuad(layer.sprite, Lerp(position, batch.Eye(), pull), right * shownHalf, up * shownHalf * layer.stretch, color, layer.additive);
+    batch.AddQuad(layer.sprite, Lerp(position, batch.Eye(), pull), right * shownHalf, up * shownHalf * layer.stretch,
+                  color, layer.additive);
 }

@@ -19,7 +19,9 @@ std::shared_ptr<const DepthTexture> Camera::GetDepthTexture() const {
 
 Vec2i Camera::PixelSize() const { return target ? target->Size() : Screen::Size(); }
 float Camera::Aspect() const { return Vec2(PixelSize()).x / Vec2(PixelSize()).y; }
-Vec2 Camera::HalfViewAtOneUnit() const { return Vec2(Aspect(), 1.0f) * std::tan(fieldOfView * 0.5f * degreesToRadians); }
+Vec2 Camera::HalfViewAtOneUnit() const {
+    return Vec2(Aspect(), 1.0f) * std::tan(fieldOfView * 0.5f * degreesToRadians);
+}
 
 Mat4 Camera::ViewMatrix() const {
     return glm::translate(glm::mat4_cast(glm::conjugate(GetNode().Rotation())), -GetNode().Position());

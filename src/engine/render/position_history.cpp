@@ -9,7 +9,8 @@ void PositionHistory::Record(float time, Vec3 position, float secondsKept) {
 }
 
 Vec3 PositionHistory::At(float time, Vec3 present) const {
-    const auto after = std::partition_point(entries.begin(), entries.end(), [&](const Entry& e) { return e.time < time; });
+    const auto after =
+        std::partition_point(entries.begin(), entries.end(), [&](const Entry& e) { return e.time < time; });
     if (after == entries.end()) return present;
     if (after == entries.begin()) return after->position;
     const Entry& before = *(after - 1);

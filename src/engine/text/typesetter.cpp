@@ -110,7 +110,8 @@ private:
     void SetAttributes(const std::vector<Markup::Span>& spans) {
         const auto channel = [](float value) { return static_cast<guint16>(value * 65535.0f); };
         PangoAttrList* list = pango_attr_list_new();
-        pango_attr_list_insert(list, pango_attr_letter_spacing_new(pango_units_from_double(style.outline * tracking * em)));
+        pango_attr_list_insert(list,
+                               pango_attr_letter_spacing_new(pango_units_from_double(style.outline * tracking * em)));
         for (const auto& [begin, end, color] : spans) {
             PangoAttribute* attribute = pango_attr_foreground_new(channel(color.r), channel(color.g), channel(color.b));
             attribute->start_index = static_cast<guint>(begin);

@@ -12,7 +12,8 @@ class Image;
 class Painter {
 public:
     virtual void DrawImage(const Image& image, const Rect& rect) = 0;
-    virtual void DrawText(const std::string& text, const TextStyle& style, const Typesetter::Fit& fit, Vec2 topLeft) = 0;
+    virtual void DrawText(const std::string& text, const TextStyle& style, const Typesetter::Fit& fit,
+                          Vec2 topLeft) = 0;
     // A sprite that is moved, turned and scaled within the widget.
     virtual void DrawStamp(const Sprite& sprite, const Rect& rect, const Affine& place, Color color, bool additive) = 0;
 

@@ -88,7 +88,8 @@ void ScrollView::OnLateFrame() {
 
     Vec2 position = content->Position();
     if (dragging) {
-        velocity = Lerp((position - std::exchange(lastPosition, position)) / seconds, velocity, remains(speedSmoothing));
+        velocity =
+            Lerp((position - std::exchange(lastPosition, position)) / seconds, velocity, remains(speedSmoothing));
         return;
     }
 

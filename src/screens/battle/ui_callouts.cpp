@@ -35,7 +35,8 @@ void UI_Callouts::WhenEnabled() const {
     const RewardsManager& rewards = MasterManager::RewardsManager();
     Show(*idleChestContainer, true, rewards.IdleChestAtCapacity());
     Show(*epicChestContainer, rewards.NumberOfEpicChests() > 0, rewards.GetTimeRemaining(ChestTypes::EpicChest) == 0);
-    Show(*basicChestContainer, rewards.NumberOfBasicChests() > 0, rewards.GetTimeRemaining(ChestTypes::BasicChest) == 0);
+    Show(*basicChestContainer, rewards.NumberOfBasicChests() > 0,
+         rewards.GetTimeRemaining(ChestTypes::BasicChest) == 0);
     Show(*missionsContainer, MasterManager::MissionManager().HasCompletedUnclaimedMissions(), true);
     Show(*challengesContainer, MasterManager::ChallengesContainer().ExistsUnviewedContainer(), true);
 }

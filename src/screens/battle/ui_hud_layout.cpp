@@ -31,7 +31,9 @@ Element Milestones(UI_HUD& hud) {
     Elements marks;
     for (int i = 1; i <= count; ++i) {
         const float share = 1.0f - static_cast<float>(i) / static_cast<float>(count);
-        const Element mark = Icon(i == count ? "gem" : "coin", 64).Animate("animations/ui/boss_milestone.anim").Bind(hud.milestoneAnimators);
+        const Element mark = Icon(i == count ? "gem" : "coin", 64)
+                                 .Animate("animations/ui/boss_milestone.anim")
+                                 .Bind(hud.milestoneAnimators);
         marks.push_back(Box({mark}).Span({share - 0.05f, 0}, {share + 0.05f, 0.01f}));
     }
     return Box(std::move(marks)).Inset({36, 0, 6, -14});
@@ -56,28 +58,46 @@ void BuildHud(Node& panels) {
     PanelOf(hud).allowAndroidBackButton = false;
     PanelOf(hud).panelsNotToShow = {PanelID::Currency, PanelID::Nav};
     Lay(hud, {
-        TopShadow(400),
-        Box({
-            Title(LocIDs::Level_And_Number).Font(64).Size(400, 100).Top(margin + 12).Bind(hud.levelTitle),
-            Counter("coin", 0).Width(270).Left(margin).Top(margin + 12).Animate(jolt).Bind(hud.coinsGO).Bind(hud.coins).Bind(hud.coinsAnim),
-            IconButton("Pause", "pause", navy, UI_HUD::Pause).Size(touchSize, touchSize + 8).Right(margin).Top(margin),
-            Row({ArmyCounter(sky, hud.playerCount), Icon("swords", 110), ArmyCounter(red, hud.enemyCount)}).Top(176).Bind(hud.unitCountGO),
-            BossInfo(hud).Top(170),
-        }).Height(380).Top().Enters(Entry::FromTop),
-    });
+                 TopShadow(400),
+                 Box({
+                         Title(LocIDs::Level_And_Number).Font(64).Size(400, 100).Top(margin + 12).Bind(hud.levelTitle),
+                         Counter("coin", 0)
+                             .Width(270)
+                             .Left(margin)
+                             .Top(margin + 12)
+                             .Animate(jolt)
+                             .Bind(hud.coinsGO)
+                             .Bind(hud.coins)
+                             .Bind(hud.coinsAnim),
+                         IconButton("Pause", "pause", navy, UI_HUD::Pause)
+                             .Size(touchSize, touchSize + 8)
+                             .Right(margin)
+                             .Top(margin),
+                         Row({ArmyCounter(sky, hud.playerCount), Icon("swords", 110), ArmyCounter(red, hud.enemyCount)})
+                             .Top(176)
+                             .Bind(hud.unitCountGO),
+                         BossInfo(hud).Top(170),
+                     })
+                     .Height(380)
+                     .Top()
+                     .Enters(Entry::FromTop),
+             });
 }
 
 void BuildPauseScreen(Node& panels) {
     auto& screen = AddPanel<UI_PauseMenu>(panels, PanelID::Pause);
     PanelOf(screen).allowAndroidBackButton = false;
-    Lay(screen, {
-        Shade(),
-        Dialog(LocIDs::Paused, {
-            Box({Glow(420, sunlight), Icon("swords", 250).Animate(bob)}).Height(280),
-            ButtonWith("Resume", {Icon("play", 72), Heading(LocIDs::Resume)}, green, UI_PauseMenu::Resume),
-            kit::Button("GiveUp", LocIDs::Pause_GiveUp, red, UI_PauseMenu::GiveUp).Bind(screen.giveUpButton),
-        }, navy),
-    });
+    Lay(screen,
+        {
+            Shade(),
+            Dialog(LocIDs::Paused,
+                   {
+                       Box({Glow(420, sunlight), Icon("swords", 250).Animate(bob)}).Height(280),
+                       ButtonWith("Resume", {Icon("play", 72), Heading(LocIDs::Resume)}, green, UI_PauseMenu::Resume),
+                       kit::Button("GiveUp", LocIDs::Pause_GiveUp, red, UI_PauseMenu::GiveUp).Bind(screen.giveUpButton),
+                   },
+                   navy),
+        });
 }
 
 void BuildYearCounter(Node& panels) {
@@ -85,8 +105,8 @@ void BuildYearCounter(Node& panels) {
     PanelOf(counter).addToNavigationHistory = false;
     PanelOf(counter).panelsNotToShow = {PanelID::Currency, PanelID::Nav};
     Lay(counter, {
-        Box().Blocks(),
-        Ribbon(LocIDs::Banner_TimeWarp, violet).Width(760).Top(260).Enters(Entry::FromTop),
-        Title().Tint(sunlight).Size(700, 120).Bottom(380).Bind(counter.yearCounterText),
-    });
+                     Box().Blocks(),
+                     Ribbon(LocIDs::Banner_TimeWarp, violet).Width(760).Top(260).Enters(Entry::FromTop),
+                     Title().Tint(sunlight).Size(700, 120).Bottom(380).Bind(counter.yearCounterText),
+                 });
 }

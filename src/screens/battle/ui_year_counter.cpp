@@ -7,8 +7,8 @@
 std::string_view UI_YearCounter::CaptionFor(int year) {
     // Each from its first year.
     constexpr std::pair<int, std::string_view> places[] = {
-        {endOfTime, ""},          {2000, "Infernal Abyss"}, {0, "Crumbling Oasis"},
-        {-1000, "Wicked Woodland"}, {-1500, "Goblin Gulch"},  {-9999, "Creepy Crypt"},
+        {endOfTime, ""},         {2000, "Infernal Abyss"}, {0, "Crumbling Oasis"}, {-1000, "Wicked Woodland"},
+        {-1500, "Goblin Gulch"}, {-9999, "Creepy Crypt"},
     };
     for (const auto& [firstYear, name] : places) {
         if (year >= firstYear) return name;
@@ -43,7 +43,8 @@ Routine UI_YearCounter::CountTo(int year, float seconds) {
     SetYear(year);
     for (float timer = 0.0f; timer < bounceTime;) {
         timer += Time::Delta();
-        yearCounterText->GetNode().SetLocalScale(Vec3(1.0f + bounceCurve.Evaluate(timer / bounceTime) * bounceSizeMultiplier));
+        yearCounterText->GetNode().SetLocalScale(
+            Vec3(1.0f + bounceCurve.Evaluate(timer / bounceTime) * bounceSizeMultiplier));
         co_await NextFrame();
     }
 }

@@ -83,7 +83,8 @@ void ChallengeTile::UpdateEnergy() {
     energyIcon->SetActive(triesLeft > 0);
     buttonEnergy->SetActive(triesLeft > 0);
     buttonAd->SetActive(triesLeft <= 0);
-    energyCounterLoc->SetNewLocID(triesLeft > 0 ? LocIDs::AttemptsRemaining : LocIDs::WatchAd, {fmt::to_string(triesLeft)});
+    energyCounterLoc->SetNewLocID(triesLeft > 0 ? LocIDs::AttemptsRemaining : LocIDs::WatchAd,
+                                  {fmt::to_string(triesLeft)});
 }
 
 void ChallengeTile::AttackButton() {

@@ -21,26 +21,38 @@ Element PlayButton(ChallengeTile& tile) {
 
 Element Details(ChallengeTile& tile) {
     return Column({
-        Heading(LocIDs::None).AlignLeft().Bind(tile.title),
-        Row({
-            Amount("coin", {}, 48).Bind(tile.coinRewardParent).Bind(tile.coinReward),
-            Amount("gem", {}, 48).Bind(tile.gemRewardParent).Bind(tile.gemReward),
-        }).Justify(0),
-        Row({
-            Column({
-                Row({Icon("bolt", 48).Bind(tile.energyIcon), Caption(LocIDs::None).AlignLeft().Bind(tile.energyCounterLoc)})
-                    .Gap(6).Justify(0),
-                Caption(LocIDs::Challenge_TimeUntilReset).AlignLeft().Bind(tile.refreshIn),
-            }).Gap(6).Grow(),
-            PlayButton(tile).Width(270),
-        }).Gap(12).Bind(tile.energyContainer),
-        Pill({Icon("lock", 72), Text(LocIDs::UnlocksAt).Bind(tile.unlocksAt)}).Left().Bind(tile.lockedContainer),
-    }).Gap(12);
+                      Heading(LocIDs::None).AlignLeft().Bind(tile.title),
+                      Row({
+                              Amount("coin", {}, 48).Bind(tile.coinRewardParent).Bind(tile.coinReward),
+                              Amount("gem", {}, 48).Bind(tile.gemRewardParent).Bind(tile.gemReward),
+                          })
+                          .Justify(0),
+                      Row({
+                              Column({
+                                         Row({Icon("bolt", 48).Bind(tile.energyIcon),
+                                              Caption(LocIDs::None).AlignLeft().Bind(tile.energyCounterLoc)})
+                                             .Gap(6)
+                                             .Justify(0),
+                                         Caption(LocIDs::Challenge_TimeUntilReset).AlignLeft().Bind(tile.refreshIn),
+                                     })
+                                  .Gap(6)
+                                  .Grow(),
+                              PlayButton(tile).Width(270),
+                          })
+                          .Gap(12)
+                          .Bind(tile.energyContainer),
+                      Pill({Icon("lock", 72), Text(LocIDs::UnlocksAt).Bind(tile.unlocksAt)})
+                          .Left()
+                          .Bind(tile.lockedContainer),
+                  })
+        .Gap(12);
 }
 
 }  // namespace
 
 void BuildChallengeTile(Node& node) {
     auto& tile = node.Add<ChallengeTile>();
-    Plate(sky, {Row({Icon("", 290).Bind(tile.backgroundImage), Details(tile).Grow()}).Grow()}).Height(400).BuildOn(node);
+    Plate(sky, {Row({Icon("", 290).Bind(tile.backgroundImage), Details(tile).Grow()}).Grow()})
+        .Height(400)
+        .BuildOn(node);
 }

@@ -21,4 +21,3 @@ private:
 
     std::vector<Ref<ChallengeTile>> tiles;
 };
-

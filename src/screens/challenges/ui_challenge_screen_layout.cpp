@@ -15,7 +15,11 @@ void BuildChallengeScreen(Node& panels) {
                     Column({
                                Ribbon(LocIDs::Challenges, orange).Width(760).Enters(Entry::FromTop),
                                Text(LocIDs::Challenges_Intro).Inset({margin, 0}),
-                               Scroll(Column().Width(1080).Pad({margin, gap, margin, 2 * margin}).Gap(margin).Bind(screen.tilesParent)),
+                               Scroll(Column()
+                                          .Width(1080)
+                                          .Pad({margin, gap, margin, 2 * margin})
+                                          .Gap(margin)
+                                          .Bind(screen.tilesParent)),
                            })
                         .Gap(0)
                         .Inset({0, currencyBarHeight + gap, 0, navBarHeight - gap}),

@@ -7,7 +7,8 @@
 #include "ui/localisation/loc_ids.h"
 
 LocIDs RarityName(AnimalRarity rarity) {
-    constexpr std::array names = {LocIDs::AnimalRarity_Normal, LocIDs::AnimalRarity_Epic, LocIDs::AnimalRarity_Legendary};
+    constexpr std::array names = {LocIDs::AnimalRarity_Normal, LocIDs::AnimalRarity_Epic,
+                                  LocIDs::AnimalRarity_Legendary};
     return names.at(ToInt(rarity));
 }
 

@@ -17,7 +17,8 @@ namespace {
 
 // The campaign's kinds as it unlocks them, then those from packs. The cavemen are there from the start.
 std::pair<bool, int> AlbumOrder(const UnitData* unit) {
-    const bool fromPacks = unit->unlockCondition != AnimalUnlockConditions::Progression && unit->animalEnum != Animals::Caveman;
+    const bool fromPacks =
+        unit->unlockCondition != AnimalUnlockConditions::Progression && unit->animalEnum != Animals::Caveman;
     return {fromPacks, unit->levelUnlockedAt};
 }
 

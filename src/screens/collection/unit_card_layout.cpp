@@ -69,6 +69,7 @@ Element PrizeCard(float width) {
         .Do([](Node& node) {
             auto& card = *node.FindBelow<UI_AnimalTileCollection>();
             card.rarityText = node.FindDescendant("Tag")->FindBelow<UILocLabelBase>();
-            card.rarityLights = {node.FindChild("Shine/Sunburst")->Get<Image>(), node.FindChild("Shine/Glow")->Get<Image>()};
+            card.rarityLights = {node.FindChild("Shine/Sunburst")->Get<Image>(),
+                                 node.FindChild("Shine/Glow")->Get<Image>()};
         });
 }

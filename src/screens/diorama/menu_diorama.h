@@ -28,8 +28,8 @@ public:
     static void CheckAudio();
     static void DisableAudio();
 
-    // The skirmish (menu_diorama_skirmish.cpp): a beaten raider pays a coin into the chest, and another takes its place.
-    // No diorama starts one, so its lists have no places.
+    // The skirmish (menu_diorama_skirmish.cpp): a beaten raider pays a coin into the chest, and another takes its
+    // place. No diorama starts one, so its lists have no places.
 
     Ref<Node> enemySpawnPoint;
     Ref<Node> playerDefensePoint;

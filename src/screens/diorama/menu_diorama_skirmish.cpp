@@ -71,7 +71,8 @@ Ref<UnitPrefabContainer> MenuDiorama::SpawnAnimal(bool isPlayer) const {
         group->GetNode().SetActive(true);
         group->Reset(isPlayer, 1, -1, UnitBehaviour::Menu);
         const Vec2 offset = Random::InsideUnitCircle();
-        group->ChangePosition((isPlayer ? playerDefensePoint : enemySpawnPoint)->Position() + Vec3(offset.x, 0.0f, offset.y));
+        group->ChangePosition((isPlayer ? playerDefensePoint : enemySpawnPoint)->Position() +
+                              Vec3(offset.x, 0.0f, offset.y));
         group->GetAnimalScript()->Activate();
         return group;
     }
@@ -92,7 +93,8 @@ Ref<Unit> MenuDiorama::GetTargetForPlayer() const {
             Log::Warning("[MenuDiorama] Enemies at index {} is null", i);
             continue;
         }
-        if (group->GetAnimals().empty()) Log::Warning("[MenuDiorama] Animal {} enemies are null", group->GetNode().name);
+        if (group->GetAnimals().empty())
+            Log::Warning("[MenuDiorama] Animal {} enemies are null", group->GetNode().name);
         for (int j = 0; j < Count(group->GetAnimals()); ++j) {
             const Ref<Unit>& body = group->GetAnimals()[j];
             if (!body) {
@@ -114,4 +116,6 @@ Ref<Unit> MenuDiorama::GetTargetForEnemy() const {
     return bodies.empty() ? nullptr : bodies[Random::Range(0, Count(bodies))];
 }
 
-Vec3 MenuDiorama::GetDefencePointPosition() const { return playerDefensePoint ? playerDefensePoint->Position() : Vec3(0.0f); }
+Vec3 MenuDiorama::GetDefencePointPosition() const {
+    return playerDefensePoint ? playerDefensePoint->Position() : Vec3(0.0f);
+}

@@ -28,5 +28,7 @@ private:
 };
 
 namespace UI3DBackgroundNotifier {
-inline void SetLocation(UIBackgroundIDs location) { UI3DBackground::Instance()->SetLocation(static_cast<int>(location)); }
+inline void SetLocation(UIBackgroundIDs location) {
+    UI3DBackground::Instance()->SetLocation(static_cast<int>(location));
+}
 }  // namespace UI3DBackgroundNotifier

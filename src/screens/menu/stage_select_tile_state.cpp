@@ -32,7 +32,8 @@ void StageSelectTileState::Initialise(const LevelContainer& container, StagePosi
     if (position == StagePosition::Current) return ShowLevel(level);
 
     currentLevelText->SetSubstituteValues(container.GetFirstIndex() + 1);
-    if (position == StagePosition::Next) unlocksInLevel->SetSubstituteValues(container.GetFirstIndex() - level.levelIndex);
+    if (position == StagePosition::Next)
+        unlocksInLevel->SetSubstituteValues(container.GetFirstIndex() - level.levelIndex);
     ShowRewards(container.GetTotalCurrencyRewards(), container.GetTotalChestRewards(),
                 container.HasAnimalUnlock() ? std::optional(container.AnimalUnlockRarity()) : std::nullopt);
 }

@@ -49,5 +49,6 @@ public:
 
 private:
     void ShowLevel(const Level& level) const;
-    void ShowRewards(const CurrencyAmounts& currencies, const ChestAmounts& chests, std::optional<AnimalRarity> unlock) const;
+    void ShowRewards(const CurrencyAmounts& currencies, const ChestAmounts& chests,
+                     std::optional<AnimalRarity> unlock) const;
 };

@@ -85,7 +85,8 @@ void UI_MainMenuScreen::CheckIAPPopups() {
 
 void UI_MainMenuScreen::AnnounceSale() {
     const int version = RemoteSettingsManager::GetInt("SalePopupVersion");
-    if (ExtendedPlayerPrefs::GetInt(seenSaleKey) >= version || LevelIndex() < Global::SaleUnlockLevel || !SaleIsOn()) return;
+    if (ExtendedPlayerPrefs::GetInt(seenSaleKey) >= version || LevelIndex() < Global::SaleUnlockLevel || !SaleIsOn())
+        return;
     ExtendedPlayerPrefs::SetInt(seenSaleKey, version);
     OpenSalePopup();
 }

@@ -30,13 +30,15 @@ Sprite EmblemOf(const Level& level) {
 void UI_ProgressContainer::UpdateNodes() {
     const LevelManager& campaign = MasterManager::LevelManager();
     const std::vector<int> indexes = campaign.GetCurrentLevelIndexes();
-    while (nodes.size() < indexes.size()) nodes.push_back(Instantiate(GetNode(), "Level", nodePrefab).Get<UI_ProgressNode>());
+    while (nodes.size() < indexes.size())
+        nodes.push_back(Instantiate(GetNode(), "Level", nodePrefab).Get<UI_ProgressNode>());
 
     for (int i = 0; i < Count(nodes); ++i) {
         nodes[i]->GetNode().SetActive(HasIndex(indexes, i));
         if (!HasIndex(indexes, i)) continue;
         const Level& level = *campaign.GetLevelAtIndex(indexes[i]);
         nodes[i]->SetNotifier(EmblemOf(level));
-        nodes[i]->Initialise(level.levelIndex, campaign.CurrentCampaignLevelIndex(), level.hasBoss, level.advertiseRewards);
+        nodes[i]->Initialise(level.levelIndex, campaign.CurrentCampaignLevelIndex(), level.hasBoss,
+                             level.advertiseRewards);
     }
 }

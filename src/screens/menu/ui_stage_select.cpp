@@ -21,7 +21,8 @@ void UI_StageSelect::WhenEnabled() {
     } else {
         for (const Ref<StageSelectTile>& tile : tiles) tile->UpdateInfo();
     }
-    scrollController->Refresh(IndexOf(tiles, currentTile), [this](int position) { UpdateBackground(position); }, nullptr);
+    scrollController->Refresh(
+        IndexOf(tiles, currentTile), [this](int position) { UpdateBackground(position); }, nullptr);
 }
 
 void UI_StageSelect::BuildTiles() {
@@ -52,5 +53,6 @@ void UI_StageSelect::UpdateBackground(int position) const {
 }
 
 void UI_StageSelect::ReturnToMenu() {
-    if (PanelManager::IsPanelEnabled(PanelID::StageSelect)) PanelManager::SwitchToScreen(PanelID::StageSelect, PanelID::MainMenu);
+    if (PanelManager::IsPanelEnabled(PanelID::StageSelect))
+        PanelManager::SwitchToScreen(PanelID::StageSelect, PanelID::MainMenu);
 }

@@ -59,7 +59,10 @@ Element Rewards(StageSelectTileState& face) {
 }
 
 Element Notice(std::string_view icon, LocIDs words, Color color) {
-    return Row({Icon(icon, 140).Animate(pulse), Heading(words).Font(62)}).Pad(gap).On(Shape("rounded"), color.WithAlpha(0.3f)).Height(226);
+    return Row({Icon(icon, 140).Animate(pulse), Heading(words).Font(62)})
+        .Pad(gap)
+        .On(Shape("rounded"), color.WithAlpha(0.3f))
+        .Height(226);
 }
 
 Element LevelName(StageSelectTileState& face) { return Lead(LocIDs::Level_And_Number).Bind(face.currentLevelText); }

@@ -17,7 +17,8 @@ void PanelAudioListener::OnFirstFrame() {
 }
 
 void TolvaneAudioUITrigger::PlayAudio() const {
-    static constexpr std::array sounds = {"UI_In", "UI_Out", "UI_Tick", "UI_Off", "UI_Purchase", "UI_Start", "UI_Custom", ""};
+    static constexpr std::array sounds = {"UI_In",       "UI_Out",   "UI_Tick",   "UI_Off",
+                                          "UI_Purchase", "UI_Start", "UI_Custom", ""};
     if (ignore) return;
     const int index = ToInt(disabled ? UIAudioTriggerTypes::Off : type);
     if (!HasIndex(sounds, index)) throw std::logic_error("Unhandled audio type!");

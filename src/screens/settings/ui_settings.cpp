@@ -86,7 +86,8 @@ void UI_Settings::ChangeLanguage() {
 }
 
 void UI_Settings::OpenCredits() {
-    PopupManager::ShowOrEnqueuePopup({.popupID = PopupIDs::Credits, .titleLocID = LocIDs::Credits, .bodyLocID = LocIDs::Credits});
+    PopupManager::ShowOrEnqueuePopup(
+        {.popupID = PopupIDs::Credits, .titleLocID = LocIDs::Credits, .bodyLocID = LocIDs::Credits});
 }
 
 void UI_Settings::OpenSupport() { Links::Open(fmt::format("{}{}", Settings::Current().servers.support, supportPath)); }

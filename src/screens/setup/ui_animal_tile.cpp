@@ -50,7 +50,9 @@ void UI_AnimalTile::UpdateRank(int newRank) {
     UpdateInfo(id, newRank, index);
 }
 
-void UI_AnimalTile::UpdateMergeBadge() const { mergeNotifier->SetActive(tileManager && tileManager->CheckForMergeableTiles(*this)); }
+void UI_AnimalTile::UpdateMergeBadge() const {
+    mergeNotifier->SetActive(tileManager && tileManager->CheckForMergeableTiles(*this));
+}
 
 void UI_AnimalTile::Refresh() const {
     UpdateMergeBadge();
@@ -74,7 +76,8 @@ void UI_AnimalTile::OnFrame() {
     if (!clicked) return;
     const Input& input = Input::Instance();
     dragCount += Time::Delta();
-    if (!input.PointerIsDown() || Distance(input.PointerPosition(), startPoint) > dragBreakDistance * Canvas::PixelsPerUnit()) {
+    if (!input.PointerIsDown() ||
+        Distance(input.PointerPosition(), startPoint) > dragBreakDistance * Canvas::PixelsPerUnit()) {
         clicked = false;
     } else if (dragCount >= dragTime) {
         StartDrag();

@@ -35,7 +35,9 @@ public:
     int CurrentAnimalRank() const { return rank; }
     int CurrentAnimalIndex() const { return index; }  // The unit's army id.
     bool CheckForMergeable(int animalID, int animalRank) const { return id == animalID && rank == animalRank; }
-    bool IsTile(int animalID, int animalRank, int armyID) const { return CheckForMergeable(animalID, animalRank) && index == armyID; }
+    bool IsTile(int animalID, int animalRank, int armyID) const {
+        return CheckForMergeable(animalID, animalRank) && index == armyID;
+    }
 
     bool AcceptsPress() const override { return static_cast<bool>(tileManager); }
     void OnPointerDown(const PointerEvent& event) override;

@@ -97,7 +97,8 @@ bool UI_AnimalTileManager::CheckForMergeableTiles(const UI_AnimalTile& tile) con
     const int id = tile.CurrentAnimalID();
     const int rank = tile.CurrentAnimalRank();
     const auto isPartner = [&](const auto& other) { return other != &tile && other->CheckForMergeable(id, rank); };
-    return rank != Global::maxRank && (std::ranges::any_of(animalTiles, isPartner) || FightArea::Instance()->AnimalCanMerge(id, rank));
+    return rank != Global::maxRank &&
+           (std::ranges::any_of(animalTiles, isPartner) || FightArea::Instance()->AnimalCanMerge(id, rank));
 }
 
 void UI_AnimalTileManager::SetTileOver(Ref<UI_AnimalTile> tile) {

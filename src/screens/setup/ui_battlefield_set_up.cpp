@@ -42,7 +42,8 @@ bool BannerIsAllowed() {
         Log::Info("Banner Ads not showing due to purchase");
         allowed = false;
     }
-    if (MasterManager::LevelManager().CurrentCampaignLevelIndex() < RemoteSettingsManager::GetInt("BannerAdsLevelUnlock")) {
+    if (MasterManager::LevelManager().CurrentCampaignLevelIndex() <
+        RemoteSettingsManager::GetInt("BannerAdsLevelUnlock")) {
         Log::Info("Banner Ads not showing due to campaign level being not high enough");
         allowed = false;
     }

@@ -28,11 +28,14 @@ constexpr int consolationRank = 4;
 const UnitData& KindOf(int id) { return *MasterManager::AnimalsContainer().GetAnimalUnit(id); }
 
 TransactionItems Cost(CurrencyAndType price) {
-    return price.type == Currency::Gems ? TransactionItems().Gems(price.amount) : TransactionItems().Coins(price.amount);
+    return price.type == Currency::Gems ? TransactionItems().Gems(price.amount)
+                                        : TransactionItems().Coins(price.amount);
 }
 
-void ReportTrade(std::string_view name, const UnitData& unit, const TransactionItems& spent, const Parameters& parameters) {
-    AnalyticsManager::SendAnalyticsEvent(name, "TRADE", TransactionItems().Units(EnumName(unit.animalEnum)), spent, parameters);
+void ReportTrade(std::string_view name, const UnitData& unit, const TransactionItems& spent,
+                 const Parameters& parameters) {
+    AnalyticsManager::SendAnalyticsEvent(name, "TRADE", TransactionItems().Units(EnumName(unit.animalEnum)), spent,
+                                         parameters);
 }
 
 void ReportPurchase(std::string_view name, const UnitData& unit, CurrencyAndType price, const Parameters& parameters) {
@@ -100,7 +103,8 @@ void UI_BattlefieldSetUp::RerollAnimalCard(bool fromAd) {
     if (!fromAd) MasterManager::InventoryManager().RemoveFromCurrencies(price, Currency::Gems);
 
     const UnitData& unit = KindOf(rewards.BuyCard());
-    ReportTrade("cardRerolled", unit, fromAd ? TransactionItems().RewardedAdWatch() : TransactionItems().Gems(price), {{"rerollCost", price}});
+    ReportTrade("cardRerolled", unit, fromAd ? TransactionItems().RewardedAdWatch() : TransactionItems().Gems(price),
+                {{"rerollCost", price}});
     PresentCard(unit, 1);
 }
 
@@ -120,8 +124,8 @@ void UI_BattlefieldSetUp::ReportCard(std::string_view event, int price, std::str
     const InventoryManager& wallet = MasterManager::InventoryManager();
     const ChallengeLevel challenge = currentLevel->challengeLevel;
     const std::string track = challenge == ChallengeLevel::None ? "" : fmt::format("{}_", challenge);
-    AnalyticsManager::SendDesignEvent(fmt::format("{}:Level_{}{}:{}:{}:{}{}", event, track, currentLevel->levelIndex, price,
-                                                  wallet.GetAmountOfCurrency(Currency::Coins),
+    AnalyticsManager::SendDesignEvent(fmt::format("{}:Level_{}{}:{}:{}:{}{}", event, track, currentLevel->levelIndex,
+                                                  price, wallet.GetAmountOfCurrency(Currency::Coins),
                                                   wallet.GetAmountOfCurrency(Currency::Gems), suffix));
 }
 

@@ -38,7 +38,8 @@ void UI_BattlefieldSetUp::ShowGuidance() {
         // There is no menu yet to announce a new kind. Its panel starts the merging lesson when it closes.
         if (const int unlocked = MasterManager::RewardsManager().ShowAnimalUnlock(); unlocked >= 0) {
             PanelManager::EnablePanel(PanelID::NewAnimalUnlock);
-            MasterManager::UIManager().newAnimalUnlock->Initialise(*MasterManager::AnimalsContainer().GetAnimalUnit(unlocked));
+            MasterManager::UIManager().newAnimalUnlock->Initialise(
+                *MasterManager::AnimalsContainer().GetAnimalUnit(unlocked));
         } else if (!PanelManager::IsPanelEnabledCheckAll(PanelID::NewAnimalUnlock)) {
             CheckIfShouldPlayMergeFTUE();
         }

@@ -15,16 +15,25 @@ constexpr Vec2 sideButtonSize{272.0f, 268.0f};
 constexpr float fightHeight = 200.0f;
 
 Element ArmyCount(Color color, Ref<Label>& count) {
-    return Row({Icon("helmet", 56), Text(0).Bind(count)}).Gap(8).Pad({20, 4, 26, 12}).On(Shape("badge").Painted(color)).Size(190, 80);
+    return Row({Icon("helmet", 56), Text(0).Bind(count)})
+        .Gap(8)
+        .Pad({20, 4, 26, 12})
+        .On(Shape("badge").Painted(color))
+        .Size(190, 80);
 }
 
 Element LevelHeading(UI_BattlefieldSetUp& screen) {
-    const Element armies = Row({ArmyCount(sky, screen.playerCount), Text(LocIDs::VS), ArmyCount(red, screen.enemyCount)});
+    const Element armies =
+        Row({ArmyCount(sky, screen.playerCount), Text(LocIDs::VS), ArmyCount(red, screen.enemyCount)});
     const Element boss = Pill({Icon("boss", 72), Text(LocIDs::None).Tint(sunlight).Bind(screen.bossName)});
     return Column({
                       Ribbon(LocIDs::None, orange).Size(640, 148).Bind(screen.levelText),
                       Element(armies).Named("Armies").Gap(16).Bind(screen.unitsUI),
-                      Element(boss).Named("Boss").Animate("animations/ui/boss_title.anim").Bind(screen.bossUI).Bind(screen.bossTitleAnimator),
+                      Element(boss)
+                          .Named("Boss")
+                          .Animate("animations/ui/boss_title.anim")
+                          .Bind(screen.bossUI)
+                          .Bind(screen.bossTitleAnimator),
                   })
         .Gap(-4)
         .Inset({margin, 0})
@@ -56,7 +65,8 @@ Element StableButton(UI_BattlefieldSetUp& screen) {
 Element CardButtons(UI_BattlefieldSetUp& screen) {
     return Box({
                    SideButton("Buy", green, "card", LocIDs::SetUp_Recruit,
-                              Trough({Icon("coin", 56), Text().Font(46).Bind(screen.cardButtonCost)}), [&screen] { screen.GetAnimalCard(); })
+                              Trough({Icon("coin", 56), Text().Font(46).Bind(screen.cardButtonCost)}),
+                              [&screen] { screen.GetAnimalCard(); })
                        .Animate("animations/ui/inactive.anim")
                        .Bind(screen.buyCardButton)
                        .Add({Badge().Animate(pulse).Bind(screen.cardNotifier)})
@@ -72,7 +82,10 @@ Element CardButtons(UI_BattlefieldSetUp& screen) {
 
 Element LuckyProgress(UI_BattlefieldSetUp& screen) {
     return Box({
-                   Bar(violet, {Caption(LocIDs::LuckyFind_Percentile).Bind(screen.progressText)}).Height(54).Inset({34, 0, 0, 0}).Bind(screen.progressSlider),
+                   Bar(violet, {Caption(LocIDs::LuckyFind_Percentile).Bind(screen.progressText)})
+                       .Height(54)
+                       .Inset({34, 0, 0, 0})
+                       .Bind(screen.progressSlider),
                    Icon("clover", 76).Left(),
                })
         .Size(sideButtonSize.x, 76)
@@ -80,7 +93,8 @@ Element LuckyProgress(UI_BattlefieldSetUp& screen) {
 }
 
 Element FightButton(UI_BattlefieldSetUp& screen) {
-    return ButtonWith("Fight", {Title(LocIDs::Fight).Font(84)}, gold, [&screen] { screen.StartBattle(); }).Size(416, fightHeight);
+    return ButtonWith("Fight", {Title(LocIDs::Fight).Font(84)}, gold, [&screen] { screen.StartBattle(); })
+        .Size(416, fightHeight);
 }
 
 Element PointingHand() { return Stack({Icon("hand", 170).Turn(180)}).Size(170).Animate(bob); }
@@ -93,11 +107,16 @@ Element FirstBattleHint(UI_BattlefieldSetUp& screen) {
 }
 
 Element BuyingLesson(UI_BattlefieldSetUp& screen) {
-    const Element overButton = Box({Sunburst(620)}).Size(sideButtonSize.x, sideButtonSize.y).Right(margin).Bottom(margin);
+    const Element overButton =
+        Box({Sunburst(620)}).Size(sideButtonSize.x, sideButtonSize.y).Right(margin).Bottom(margin);
     return Box({
                    Shade(0.6f),
                    overButton,
-                   Paper({Lead(LocIDs::SetUp_Recruit), Body(LocIDs::FTUE_BuyAnimals)}).Named("Lesson").Width(820).Right(margin).Bottom(510),
+                   Paper({Lead(LocIDs::SetUp_Recruit), Body(LocIDs::FTUE_BuyAnimals)})
+                       .Named("Lesson")
+                       .Width(820)
+                       .Right(margin)
+                       .Bottom(510),
                    PointingHand().Right(margin + 50).Bottom(margin + sideButtonSize.y + 20),
                })
         .Named("BuyingLesson")
@@ -135,11 +154,15 @@ void BuildSetUpScreen(Node& panels) {
     screen.notEnoughCoinsColour = Color::Hex(0xFF8A7A);
 
     Lay(screen, {
-        TopShadow(380),
-        LevelHeading(screen),
-        IconButton("Back", "back", red, [&screen] { screen.ReturnToMenu(); })
-            .Size(touchSize, touchSize + 8).Left(margin).Top(currencyBarHeight).Enters(Entry::FromLeft).Bind(screen.backButton),
-        BottomBar(screen),
-        StableSheet(screen),
-    });
+                    TopShadow(380),
+                    LevelHeading(screen),
+                    IconButton("Back", "back", red, [&screen] { screen.ReturnToMenu(); })
+                        .Size(touchSize, touchSize + 8)
+                        .Left(margin)
+                        .Top(currencyBarHeight)
+                        .Enters(Entry::FromLeft)
+                        .Bind(screen.backButton),
+                    BottomBar(screen),
+                    StableSheet(screen),
+                });
 }

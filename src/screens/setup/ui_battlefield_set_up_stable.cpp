@@ -33,7 +33,8 @@ float Travel(const ScrollView& view) { return std::max(view.content->Size().y - 
 }  // namespace
 
 int UI_BattlefieldSetUp::StableCapacity() {
-    return SaturatingAdd(Global::barracksMax, MasterManager::InventoryManager().GetAmountOfCurrency(Currency::StableExpansion));
+    return SaturatingAdd(Global::barracksMax,
+                         MasterManager::InventoryManager().GetAmountOfCurrency(Currency::StableExpansion));
 }
 
 bool UI_BattlefieldSetUp::StableIsFull() { return MasterManager::ArmyManager().AmountInBarracks() >= StableCapacity(); }
@@ -52,7 +53,8 @@ void UI_BattlefieldSetUp::ShowHideBarracks() {
     const bool open = !barracks->IsActive();
     barracks->SetActive(open);
     bottomPanel->SetActive(!open);
-    backButton->SetActive(!open && MasterManager::LevelManager().CurrentCampaignLevelIndex() >= Global::PostFTUELevelId);
+    backButton->SetActive(!open &&
+                          MasterManager::LevelManager().CurrentCampaignLevelIndex() >= Global::PostFTUELevelId);
     BattlefieldCamera::Instance()->LerpToPreroundPosition(open);
     BattlefieldCamera::Instance()->SetCameraLock(open);
     UpdateBarracksCount();
@@ -123,7 +125,9 @@ void UI_BattlefieldSetUp::ClearGrid() {
                                       .buttonCallbacks = {recall, nullptr}});
 }
 
-void UI_BattlefieldSetUp::ShowExpandStablePopup() { ShowExpansionOffer(LocIDs::Popup_Stable_Upgrade, LocIDs::LuckyFind_Later, nullptr); }
+void UI_BattlefieldSetUp::ShowExpandStablePopup() {
+    ShowExpansionOffer(LocIDs::Popup_Stable_Upgrade, LocIDs::LuckyFind_Later, nullptr);
+}
 
 void UI_BattlefieldSetUp::ShowExpandStablePopupFull() {
     ShowExpansionOffer(LocIDs::Barracks_Full_Header, LocIDs::Popup_Stable_Merge, UI_PopupExpandStable::ClosePopup);

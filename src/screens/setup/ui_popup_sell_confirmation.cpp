@@ -11,6 +11,7 @@
 void UI_PopupSellConfirmation::WhenEnabled() const {
     const UnitPrefabContainer& unit = *MasterManager::InputManager().currentAnimal;
     animalTile->Initialise(unit.ID(), unit.Rank(), unit.ArmyID(), nullptr);
-    costText->SetSubstituteValues(MasterManager::AnimalsContainer().GetSellValue(unit.ID(), unit.Rank()).value().amount);
+    costText->SetSubstituteValues(
+        MasterManager::AnimalsContainer().GetSellValue(unit.ID(), unit.Rank()).value().amount);
     Audio::Play("SFX_FriendlyDeath");
 }

@@ -45,10 +45,12 @@ std::vector<Reminder> RemindersThatApply() {
         reminders.push_back({Type::Chest, TimeSpan::FromSeconds(seconds)});
     }
     if (const auto boss = MasterManager::LevelManager().BossFightInRange(levelsLookedAhead); boss.found) {
-        reminders.push_back({Type::Boss, delayForNewsAhead, {LocManager::Instance()->Get(boss.bossName), std::to_string(boss.offset)}});
+        reminders.push_back(
+            {Type::Boss, delayForNewsAhead, {LocManager::Instance()->Get(boss.bossName), std::to_string(boss.offset)}});
     }
     if (const auto unlock = MasterManager::LevelManager().AnimalUnlockInRange(levelsLookedAhead); unlock.found) {
-        reminders.push_back({unlock.offset == 0 ? Type::AnimalNow : Type::Animal, delayForNewsAhead, {std::to_string(unlock.offset)}});
+        reminders.push_back(
+            {unlock.offset == 0 ? Type::AnimalNow : Type::Animal, delayForNewsAhead, {std::to_string(unlock.offset)}});
     }
     if (const RewardsManager& rewards = MasterManager::RewardsManager(); !rewards.IdleChestAtCapacity()) {
         reminders.push_back({Type::Idle, TimeSpan::FromSeconds(rewards.GetIdleTimeRemaining())});
@@ -60,11 +62,17 @@ std::vector<Reminder> RemindersThatApply() {
 std::vector<LocIDs> TextsOf(Type type) {
     using Id = LocIDs;
     switch (type) {
-        case Type::Chest: return {Id::Local_Notifications_Chests_0, Id::Local_Notifications_Chests_1, Id::Local_Notifications_Chests_2};
-        case Type::Boss: return {Id::Local_Notifications_Boss_0, Id::Local_Notifications_Boss_1, Id::Local_Notifications_Boss_2};
-        case Type::Animal: return {Id::Local_Notifications_Animal_0, Id::Local_Notifications_Animal_1, Id::Local_Notifications_Animal_2};
+        case Type::Chest:
+            return {Id::Local_Notifications_Chests_0, Id::Local_Notifications_Chests_1,
+                    Id::Local_Notifications_Chests_2};
+        case Type::Boss:
+            return {Id::Local_Notifications_Boss_0, Id::Local_Notifications_Boss_1, Id::Local_Notifications_Boss_2};
+        case Type::Animal:
+            return {Id::Local_Notifications_Animal_0, Id::Local_Notifications_Animal_1,
+                    Id::Local_Notifications_Animal_2};
         case Type::AnimalNow: return {Id::Local_Notifications_Animal_3};
-        case Type::Idle: return {Id::Local_Notifications_Idle_0, Id::Local_Notifications_Idle_1, Id::Local_Notifications_Idle_2};
+        case Type::Idle:
+            return {Id::Local_Notifications_Idle_0, Id::Local_Notifications_Idle_1, Id::Local_Notifications_Idle_2};
         case Type::Generic: break;
     }
     return {Id::Local_Notifications_Generic_0, Id::Local_Notifications_Generic_1, Id::Local_Notifications_Generic_2};
@@ -117,9 +125,10 @@ void LocalNotificationManager::RegisterForLocalNotifications() {
 }
 
 bool LocalNotificationManager::IsEligibleForLocalNotifications() {
-    Log::Info("LocalNotificationManager >> IsEligibleForLocalNotifications > IsProbablyFirstTimeUser() == {}, "
-              "CheckLocalNotificationsPermitted() == {}",
-              BoolText(IsProbablyFirstTimeUser()), BoolText(CheckLocalNotificationsPermitted()));
+    Log::Info(
+        "LocalNotificationManager >> IsEligibleForLocalNotifications > IsProbablyFirstTimeUser() == {}, "
+        "CheckLocalNotificationsPermitted() == {}",
+        BoolText(IsProbablyFirstTimeUser()), BoolText(CheckLocalNotificationsPermitted()));
     return CheckLocalNotificationsPermitted();
 }
 
@@ -139,9 +148,11 @@ void LocalNotificationManager::ScheduleLocalNotification(DateTime sendTime, cons
     QueueLocalNotification(sendTime, LocManager::Instance()->Get(LocIDs::Push_Notifications_Title), body);
 }
 
-void LocalNotificationManager::QueueLocalNotification(DateTime deliveryTime, const std::string& title, const std::string& msg) {
+void LocalNotificationManager::QueueLocalNotification(DateTime deliveryTime, const std::string& title,
+                                                      const std::string& msg) {
     RegisterForLocalNotifications();
-    Log::Info("LocalNotificationManager >> scheduling local notification for {} with content : {}", deliveryTime.ToText(), msg);
+    Log::Info("LocalNotificationManager >> scheduling local notification for {} with content : {}",
+              deliveryTime.ToText(), msg);
     Notifications::Schedule({.id = Random::Range(0, std::numeric_limits<int>::max()),
                              .delay = deliveryTime - Time::LocalNow(),
                              .title = title,

@@ -30,7 +30,8 @@ void Notifier::UpdateNotifiers() {
 void Notifier::ClearNotfiers() { World::Get<Badges>().notifiers.clear(); }
 
 void Notifier::UpdateNotifier() {
-    notifierObj->SetActive(std::ranges::any_of(conditions, [this](NotifierConditions condition) { return Holds(condition); }));
+    notifierObj->SetActive(
+        std::ranges::any_of(conditions, [this](NotifierConditions condition) { return Holds(condition); }));
 }
 
 void Notifier::OnFrame() {
@@ -43,12 +44,14 @@ void Notifier::OnFrame() {
 
 bool Notifier::Holds(NotifierConditions condition) const {
     switch (condition) {
-        case NotifierConditions::ChallengeAvailable: return MasterManager::ChallengesContainer().ExistsUnviewedContainer();
+        case NotifierConditions::ChallengeAvailable:
+            return MasterManager::ChallengesContainer().ExistsUnviewedContainer();
         case NotifierConditions::SpecificChallengeAvailable: {
             const Ref<ChallengeInfo> challenge = MasterManager::ChallengesContainer().GetChallengeInfo(challengeLevel);
             return challenge && challenge->Notify();
         }
-        case NotifierConditions::MissionComplete: return MasterManager::MissionManager().HasCompletedUnclaimedMissions();
+        case NotifierConditions::MissionComplete:
+            return MasterManager::MissionManager().HasCompletedUnclaimedMissions();
         case NotifierConditions::SpecificMissionComplete: {
             const Mission* todays = MasterManager::MissionManager().FindMission(mission);
             return todays && todays->Complete() && !todays->claimed;

@@ -27,7 +27,9 @@ void RefreshAll(ColorVariantCategories category) {
     for (const Ref<ColorVariant>& variant : Find(category).variants) variant->RefreshColor(GetColorIndex(category));
 }
 
-void RegisterColorVariant(ColorVariantCategories category, ColorVariant& variant) { Find(category).variants.emplace_back(variant); }
+void RegisterColorVariant(ColorVariantCategories category, ColorVariant& variant) {
+    Find(category).variants.emplace_back(variant);
+}
 
 bool UnregisterColorVariant(ColorVariantCategories category, ColorVariant& variant) {
     return EraseFirst(Find(category).variants, &variant);

@@ -13,7 +13,8 @@ namespace {
 
 // In canvas units from the middle of the screen.
 Vec2 PlaceOver(const Node& target) {
-    const Vec2 viewport = MasterManager::AreaManager().GetCamera(MenuAreas::GameArea).WorldToViewport(target.Position());
+    const Vec2 viewport =
+        MasterManager::AreaManager().GetCamera(MenuAreas::GameArea).WorldToViewport(target.Position());
     return (viewport - 0.5f) * Canvas::ScreenSize();
 }
 
@@ -40,8 +41,10 @@ FlyoutManager::Pooled<Flyout> FlyoutManager::Make(const char* name, const Templa
 }
 
 void FlyoutManager::Initialise() {
-    while (Count(currencyFlyoutPool) < currencyFlyoutPoolSize) currencyFlyoutPool.push_back(Make<CurrencyFlyout>("Currency", currencyFlyoutPrefab));
-    while (Count(starsFlyoutPool) < mergeStarsPoolSize) starsFlyoutPool.push_back(Make<StarsFlyout>("Stars", mergeStarsPrefab));
+    while (Count(currencyFlyoutPool) < currencyFlyoutPoolSize)
+        currencyFlyoutPool.push_back(Make<CurrencyFlyout>("Currency", currencyFlyoutPrefab));
+    while (Count(starsFlyoutPool) < mergeStarsPoolSize)
+        starsFlyoutPool.push_back(Make<StarsFlyout>("Stars", mergeStarsPrefab));
 }
 
 void FlyoutManager::ShowCurrencyFlyout(Ref<Node> target, Currency type, int amount) {
@@ -65,7 +68,8 @@ void FlyoutManager::ShowMergePreview(Ref<Node> target, int rank, int id, const U
 StarsFlyout& FlyoutManager::TakeStarsFlyout(Ref<Node> target) {
     if (++starsFlyoutIndex >= Count(starsFlyoutPool)) starsFlyoutIndex = 0;
     int index = starsFlyoutIndex;
-    while (HasIndex(starsFlyoutPool, index) && Includes(currentMergePreviewFlyouts, starsFlyoutPool[index].flyout)) ++index;
+    while (HasIndex(starsFlyoutPool, index) && Includes(currentMergePreviewFlyouts, starsFlyoutPool[index].flyout))
+        ++index;
     if (!HasIndex(starsFlyoutPool, index)) starsFlyoutPool.push_back(Make<StarsFlyout>("Stars", mergeStarsPrefab));
 
     Pooled<StarsFlyout>& slot = starsFlyoutPool[index];

@@ -11,4 +11,6 @@ void StarsContainer::UpdateStars(int rank) {
     if (beyondStars) starShieldText->SetNumber(rank);
 }
 
-Node& StarsContainer::TopMark() const { return HasIndex(stars, currentRank - 1) ? *stars[currentRank - 1] : *starShield; }
+Node& StarsContainer::TopMark() const {
+    return HasIndex(stars, currentRank - 1) ? *stars[currentRank - 1] : *starShield;
+}

@@ -36,7 +36,9 @@ void StarsFlyout::Celebrate(bool unlocksPerk, const UnitData& unit) const {
     anim->Play("Merge_Perk");
 }
 
-void StarsFlyout::UpdatePosition(Vec2 position) const { Widget::Of(GetNode()).SetPosition(position + Vec2(0.0f, yOffset)); }
+void StarsFlyout::UpdatePosition(Vec2 position) const {
+    Widget::Of(GetNode()).SetPosition(position + Vec2(0.0f, yOffset));
+}
 
 void StarsFlyout::EndPreview() {
     StopPulse();

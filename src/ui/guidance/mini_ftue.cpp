@@ -21,4 +21,6 @@ void MiniFTUE::MiniFTUEComplete() {
     std::exchange(currentFTUE, nullptr)->SetActive(false);
 }
 
-std::string MiniFTUE::GetPlayerPrefsKey(const Node& hint) { return "MiniFTUE_Shown_" + TLUtils::Transforms::GetFullName(&hint); }
+std::string MiniFTUE::GetPlayerPrefsKey(const Node& hint) {
+    return "MiniFTUE_Shown_" + TLUtils::Transforms::GetFullName(&hint);
+}

@@ -22,7 +22,9 @@ namespace {
 
 constexpr float pixelsPerZoomStep = 100.0f;
 
-bool AnyIsOpen(std::initializer_list<PanelID> panels) { return std::ranges::any_of(panels, PanelManager::IsPanelEnabled); }
+bool AnyIsOpen(std::initializer_list<PanelID> panels) {
+    return std::ranges::any_of(panels, PanelManager::IsPanelEnabled);
+}
 
 bool FingerIsOnIdleChest() {
     const Input& input = Input::Instance();
@@ -66,11 +68,13 @@ void InputManager::OnFrame() {
             case InputStates::EOR: break;
         }
     }
-    if (Input::Instance().KeyWentDown(Key::Back) && !PopupManager::AndroidBackButton()) PanelManager::AndroidBackButton();
+    if (Input::Instance().KeyWentDown(Key::Back) && !PopupManager::AndroidBackButton())
+        PanelManager::AndroidBackButton();
 }
 
 void InputManager::UpdateMainMenu() {
-    if (PanelManager::IsPanelEnabled(PanelID::MainMenu) && FingerIsOnIdleChest()) PanelManager::EnablePanel(PanelID::IdleRewards);
+    if (PanelManager::IsPanelEnabled(PanelID::MainMenu) && FingerIsOnIdleChest())
+        PanelManager::EnablePanel(PanelID::IdleRewards);
     if (!PanelManager::IsPanelEnabled(PanelID::CollectionDetails)) return;
     if (const auto twist = Twist()) MasterManager::UIManager().animalInfoPanel->TwistToyPreview(*twist);
 }
@@ -94,7 +98,8 @@ void InputManager::UpdateSetUp() {
 
 bool InputManager::SetUpIsCovered() const {
     using enum PanelID;
-    return PopupManager::PopupActive() || AnyIsOpen({NewAnimalUnlock, NewCard, MergeFtue, FutureChallenges, LuckyBoost});
+    return PopupManager::PopupActive() ||
+           AnyIsOpen({NewAnimalUnlock, NewCard, MergeFtue, FutureChallenges, LuckyBoost});
 }
 
 std::optional<Vec3> InputManager::Twist() {

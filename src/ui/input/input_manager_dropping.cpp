@@ -111,7 +111,8 @@ bool InputManager::TryMergeIntoCard() {
     if (!CanMerge(group, card->CurrentAnimalID(), card->CurrentAnimalIndex())) return false;
 
     Stable().RemoveFromAnimalTiles(group.ID(), group.ArmyID(), group.Rank());
-    card->UpdateRank(MasterManager::ArmyManager().MergeAnimals(group.ID(), card->CurrentAnimalIndex(), group.ArmyID()).unitRank);
+    card->UpdateRank(
+        MasterManager::ArmyManager().MergeAnimals(group.ID(), card->CurrentAnimalIndex(), group.ArmyID()).unitRank);
     Haptics::Play(HapticTypes::Success);
     Stable().RemoveTileToDisable();
     return true;
@@ -122,7 +123,8 @@ void InputManager::DropOnGrid() {
     if (fromGrid) LeaveGrid(group);
 
     const Ref<UnitPrefabContainer> occupant = selectedTile->currentAnimal;
-    const bool mergingIsTaught = MasterManager::LevelManager().CurrentCampaignLevelIndex() >= FTUEManager::mergeFTUELevelIndex;
+    const bool mergingIsTaught =
+        MasterManager::LevelManager().CurrentCampaignLevelIndex() >= FTUEManager::mergeFTUELevelIndex;
     if (selectedTile->PlaceAnimal(group)) {
         Audio::Play(placeSound);
         Stable().RemoveTileToDisable();
@@ -161,7 +163,8 @@ void InputManager::MergeAnimals(UnitPrefabContainer& held, UnitPrefabContainer& 
     SetUpScreen().DismissFTUE();
 }
 
-Routine InputManager::ShowMergingFTUE(Ref<UnitPrefabContainer> held, Ref<UnitPrefabContainer> selected, bool heldFromGrid) {
+Routine InputManager::ShowMergingFTUE(Ref<UnitPrefabContainer> held, Ref<UnitPrefabContainer> selected,
+                                      bool heldFromGrid) {
     const Ref<BattlefieldCamera> camera = BattlefieldCamera::Instance();
     PanelManager::DisablePanel(PanelID::BattlefieldSetUp);
     SetInputLocked(true);

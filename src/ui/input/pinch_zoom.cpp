@@ -42,7 +42,8 @@ Vec3 PinchZoom::LimitPos(Vec3 position) const {
 }
 
 Vec3 PinchZoom::InPanPlane(Vec2 step) const {
-    return GetNode().Rotation() * (panPlane == PanPlanes::LocalXZRelative ? Vec3(step.x, 0.0f, step.y) : Vec3(step, 0.0f));
+    return GetNode().Rotation() *
+           (panPlane == PanPlanes::LocalXZRelative ? Vec3(step.x, 0.0f, step.y) : Vec3(step, 0.0f));
 }
 
 void PinchZoom::Pan(Vec2 inputDelta) {

@@ -66,7 +66,9 @@ private:
             saved = (saved + 1) % steps.size();
         }
         void Release() {
-            velocity = saved == 0 ? Step() : std::accumulate(steps.begin(), steps.begin() + saved, Step()) / static_cast<float>(saved);
+            velocity = saved == 0
+                           ? Step()
+                           : std::accumulate(steps.begin(), steps.begin() + saved, Step()) / static_cast<float>(saved);
             state = TouchStates::RecentlyUp;
         }
 

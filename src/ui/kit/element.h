@@ -61,8 +61,8 @@ public:
     Element& Bottom(float distance = 0.0f);
     Element& Left(float distance = 0.0f);
     Element& Right(float distance = 0.0f);
-    Element& At(float x, float y);     // From the middle, y up.
-    Element& Nudge(float x, float y);  // From wherever it would be.
+    Element& At(float x, float y);      // From the middle, y up.
+    Element& Nudge(float x, float y);   // From wherever it would be.
     Element& Span(Vec2 min, Vec2 max);  // Between shares of the parent, from the bottom left.
     Element& Float();                   // Out of the parent's row or column.
 

@@ -28,8 +28,8 @@ Element Sunburst(float size, Color color = sunlight);
 Element Glow(float size, Color color = white);
 
 // Each binds to Sparkles. The last two go off when they are shown, and on Play.
-Element Twinkles(Color color = white);                  // Steadily, all over the parent.
+Element Twinkles(Color color = white);                    // Steadily, all over the parent.
 Element Burst(float reach = 400.0f, Color color = gold);  // From the middle.
-Element Confetti();                                     // From the top of the parent.
+Element Confetti();                                       // From the top of the parent.
 
 }  // namespace kit

@@ -29,7 +29,9 @@ Element Counter(std::string_view icon, Words words) {
 }
 
 Element Timer(Words words) {
-    return Pill({Icon("timer", 52.0f), Caption(std::move(words)).Font(38.0f)}).Named("Timer").Pad({14.0f, 8.0f, 26.0f, 8.0f});
+    return Pill({Icon("timer", 52.0f), Caption(std::move(words)).Font(38.0f)})
+        .Named("Timer")
+        .Pad({14.0f, 8.0f, 26.0f, 8.0f});
 }
 
 Element Prize(std::string_view icon, Words words, Color color) {

@@ -18,7 +18,8 @@ public:
     Ref<Image> transitionScreen;
 
     // The screen stays covered afterwards.
-    static void TransitionIn(Color color, float delay = 0.0f, Action callback = nullptr, float time = defaultTransitionTime);
+    static void TransitionIn(Color color, float delay = 0.0f, Action callback = nullptr,
+                             float time = defaultTransitionTime);
     static void TransitionOut(float delay = 0.0f, Action callback = nullptr, float time = defaultTransitionTime);
     static void SetTransitionColor(Color color);
     static void Enable();

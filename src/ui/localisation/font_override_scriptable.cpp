@@ -17,7 +17,8 @@ std::optional<FontOverrideScriptable> FontOverrideScriptable::Load(LocLanguages 
     if (!Assets::Find(path)) return std::nullopt;
 
     const Data file = Data::Load(path);
-    file.AllowOnly({"font", "tmpFont", "normalMaterial", "strokedMaterial", "underlinedMaterial", "fontSizePercentage", "tmpFontSizePercentage"});
+    file.AllowOnly({"font", "tmpFont", "normalMaterial", "strokedMaterial", "underlinedMaterial", "fontSizePercentage",
+                    "tmpFontSizePercentage"});
     return FontOverrideScriptable{
         .font = file.Get<std::string>("font", ""),
         .tmpFont = file.Get<std::string>("tmpFont", ""),

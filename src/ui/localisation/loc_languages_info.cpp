@@ -9,12 +9,23 @@ namespace {
 using enum LocLanguages;
 
 constexpr std::pair<std::string_view, LocLanguages> byLanguageCode[] = {
-    {"pt", Brazilian_Portuguese}, {"en", English}, {"fr", French}, {"de", German}, {"it", Italian}, {"ja", Japanese}, {"ko", Korean}, {"ru", Russian}, {"es", Spanish}, {"th", Thai},
+    {"pt", Brazilian_Portuguese},
+    {"en", English},
+    {"fr", French},
+    {"de", German},
+    {"it", Italian},
+    {"ja", Japanese},
+    {"ko", Korean},
+    {"ru", Russian},
+    {"es", Spanish},
+    {"th", Thai},
 };
 
 // A script, where the tag names one, counts before a region.
 constexpr std::pair<std::string_view, LocLanguages> chineseByScriptOrRegion[] = {
-    {"hans", Chinese_Simplified}, {"hant", Chinese_Traditional}, {"cn", Chinese_Simplified}, {"sg", Chinese_Simplified}, {"tw", Chinese_Traditional}, {"hk", Chinese_Traditional}, {"mo", Chinese_Traditional},
+    {"hans", Chinese_Simplified}, {"hant", Chinese_Traditional}, {"cn", Chinese_Simplified},
+    {"sg", Chinese_Simplified},   {"tw", Chinese_Traditional},   {"hk", Chinese_Traditional},
+    {"mo", Chinese_Traditional},
 };
 
 }  // namespace

@@ -13,7 +13,8 @@ Loc_StringsStats Loc_StringsStats::ReadFromString(std::string_view text) {
         const std::vector<std::string> c = Split(line, '\t');
         if (Count(c) <= StringTable::languageCount) throw DataError("Loc_Strings: too few columns in: " + line);
 
-        const Loc_StringsStat stat{c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11], c[12], c[13]};
+        const Loc_StringsStat stat{c[0], c[1], c[2], c[3],  c[4],  c[5],  c[6],
+                                   c[7], c[8], c[9], c[10], c[11], c[12], c[13]};
         if (!table.statsById.emplace(stat.iD, stat).second) throw DataError("Loc_Strings: repeated key " + stat.iD);
         table.stats.push_back(stat);
     }

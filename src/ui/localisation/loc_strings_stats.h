@@ -10,7 +10,8 @@
 class Loc_StringsStats {
 public:
     struct Loc_StringsStat {
-        std::string iD, english, arabic, brazilian_Portuguese, chinese_Simplified, chinese_Traditional, french, german, italian, japanese, korean, russian, spanish, thai;
+        std::string iD, english, arabic, brazilian_Portuguese, chinese_Simplified, chinese_Traditional, french, german,
+            italian, japanese, korean, russian, spanish, thai;
     };
 
     // Throws DataError for a short line or a repeated key.

@@ -15,7 +15,9 @@ std::vector<std::string> ParseRecord(std::string_view line, int lineNumber) {
     std::vector<std::string> texts = Split(ReplaceAll(line, "\\n", "\n"), '\t');
     if (texts.size() > 1) texts.erase(texts.begin());
     if (Count(texts) < StringTable::languageCount) {
-        throw DataError(fmt::format("Error parsing 'Loc_Strings.csv' line {}: Incorrect number of columns (has {}, expected {}\n{}", lineNumber, texts.size(), StringTable::languageCount, line));
+        throw DataError(
+            fmt::format("Error parsing 'Loc_Strings.csv' line {}: Incorrect number of columns (has {}, expected {}\n{}",
+                        lineNumber, texts.size(), StringTable::languageCount, line));
     }
     return texts;
 }
@@ -24,7 +26,8 @@ std::vector<std::string> ParseRecord(std::string_view line, int lineNumber) {
 
 StringTable StringTable::Load() {
     if (!Assets::Find(fileName)) {
-        throw DataError(fmt::format("Could not open CSV file Resources/Loc_Strings. Re-import it as text, as data/{}.", fileName));
+        throw DataError(
+            fmt::format("Could not open CSV file Resources/Loc_Strings. Re-import it as text, as data/{}.", fileName));
     }
     return Parse(Assets::ReadText(fileName));
 }
@@ -52,11 +55,15 @@ void StringTable::FindColumns() {
     for (const LocLanguages language : EnumValues<LocLanguages>()) {
         if (language == LocLanguages::English) continue;
         const std::string name = EnumName(language);
-        const auto found = std::ranges::find_if(header, [&](const auto& title) { return EqualsIgnoringCase(title, name); });
+        const auto found =
+            std::ranges::find_if(header, [&](const auto& title) { return EqualsIgnoringCase(title, name); });
         if (found != header.end()) {
             columns[ToInt(language)] = static_cast<int>(found - header.begin());
         } else {
-            Log::Error("Could not find \"{}\" in the Localisation Strings file. Did you rename this language? Please ensure both match up. Defaulting to English text for this language.", name);
+            Log::Error(
+                "Could not find \"{}\" in the Localisation Strings file. Did you rename this language? Please ensure "
+                "both match up. Defaulting to English text for this language.",
+                name);
         }
     }
 }

@@ -34,11 +34,13 @@ void UILocLabelBase::Refresh() {
     const Ref<LocManager> texts = LocManager::Instance();
     if (!texts) return;
     if (!texts->IsValidCSVLineNo(csvLineNo)) {
-        return Log::Error("{}: You are trying to use CSV Line No {}. However, this Line No does not exist", GetNode().name, csvLineNo);
+        return Log::Error("{}: You are trying to use CSV Line No {}. However, this Line No does not exist",
+                          GetNode().name, csvLineNo);
     }
     const std::string text = texts->Get(csvLineNo);
     OverrideFont(LocManager::GetOverrideFont());
-    SetTextContent(LocManager::FillPlaceholders(text.empty() ? DefaultText() : text, substituteStrings), texts->IsLanguageRightToLeft());
+    SetTextContent(LocManager::FillPlaceholders(text.empty() ? DefaultText() : text, substituteStrings),
+                   texts->IsLanguageRightToLeft());
 }
 
 void UILocLabelBase::EnsureInitialised() {

@@ -17,7 +17,8 @@ bool UILocLabelText::IsTextInitialised() const { return static_cast<bool>(textLa
 
 void UILocLabelText::Init() {
     textLabel = GetNode().Get<Label>();
-    if (!textLabel) throw std::logic_error(fmt::format("Could not find Text component attached to '{}'", GetNode().name));
+    if (!textLabel)
+        throw std::logic_error(fmt::format("Could not find Text component attached to '{}'", GetNode().name));
 }
 
 void UILocLabelText::SetTextContent(std::string text, bool /*isRightToLeftLanguage*/) {

@@ -10,7 +10,8 @@ bool IsAscii(std::string_view text) {
     return std::ranges::all_of(text, [](unsigned char c) { return c < 0x80; });
 }
 
-std::optional<FontOverrideScriptable::Material> MaterialFor(const FontOverrideScriptable& fonts, LocManager::FontStyles style) {
+std::optional<FontOverrideScriptable::Material> MaterialFor(const FontOverrideScriptable& fonts,
+                                                            LocManager::FontStyles style) {
     switch (style) {
         case LocManager::FontStyles::Normal: return fonts.normalMaterial;
         case LocManager::FontStyles::Stroked: return fonts.strokedMaterial;

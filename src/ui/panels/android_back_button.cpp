@@ -4,7 +4,9 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/super_button.h"
 
-bool AndroidBackButton::WasPressed() { return Input::Instance().KeyWentDown(Key::Back) && !PopupManager::PopupActive(); }
+bool AndroidBackButton::WasPressed() {
+    return Input::Instance().KeyWentDown(Key::Back) && !PopupManager::PopupActive();
+}
 
 void AndroidBackButton::OnFrame() {
     if (superButton && WasPressed()) superButton->OnClick();

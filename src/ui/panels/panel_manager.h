@@ -33,7 +33,8 @@ public:
     static void DisableMultiple(const std::vector<PanelID>& panels);
     static void DisableAllPanels();
     // Runs what is queued. A queue that is given replaces the manager's.
-    static void TransitionAll(bool instant, const Queue* disableRequests = nullptr, const Queue* enableRequests = nullptr);
+    static void TransitionAll(bool instant, const Queue* disableRequests = nullptr,
+                              const Queue* enableRequests = nullptr);
 
     // The four moments of a panel. A subscription ends with its owner.
 

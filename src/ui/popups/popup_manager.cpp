@@ -26,7 +26,8 @@ Popups& State() { return World::Get<Popups>(); }
 
 void SetDarkened(bool on) {
     const Ref<Animator> layer = State().manager->popupDarkenator;
-    if (std::exchange(State().darkened, on) != on && layer) layer->Play(on ? TransitionStates::on : TransitionStates::off);
+    if (std::exchange(State().darkened, on) != on && layer)
+        layer->Play(on ? TransitionStates::on : TransitionStates::off);
 }
 
 void ShowPendingPopups() {
@@ -79,7 +80,8 @@ bool PopupManager::RegisterPopups() const {
     for (const Ref<Popup>& popup : found) {
         Ref<Popup>& slot = State().registry.at(ToInt(popup->popupID));
         if (slot) {
-            Log::Error("Another popup of the same ID {} is already Initisialised! Popup Manager Initialisation failed!", popup->popupID);
+            Log::Error("Another popup of the same ID {} is already Initisialised! Popup Manager Initialisation failed!",
+                       popup->popupID);
             return false;
         }
         slot = popup;

@@ -10,7 +10,8 @@ void ScrollSnap::Refresh(int startAtIndex, IndexAction select, IndexAction desel
     onSelect = std::move(select);
     onDeselect = std::move(deselect);
     currentContents = buttonHolder->GetNode().Children();
-    if (!currentContents.empty()) elementInterval = Widget::Of(*currentContents.front()).Size().x + horizontalLayout->Spacing();
+    if (!currentContents.empty())
+        elementInterval = Widget::Of(*currentContents.front()).Size().x + horizontalLayout->Spacing();
     initialised = true;
     LerpToIndex(startAtIndex, true);
 }
@@ -80,7 +81,9 @@ void ScrollSnap::EndSnap(int index, Vec2 target) {
 void ScrollSnap::RescaleElements() const {
     if (elementInterval <= 0.0f) return;
     for (int i = 0; i < Count(currentContents); ++i) {
-        const float intervalsFromMiddle = std::abs(static_cast<float>(i) + buttonHolder->Position().x / elementInterval);
-        if (currentContents[i]) currentContents[i]->SetLocalScale(Vec3(Lerp(1.0f, unfocusedElementMinScale, intervalsFromMiddle)));
+        const float intervalsFromMiddle =
+            std::abs(static_cast<float>(i) + buttonHolder->Position().x / elementInterval);
+        if (currentContents[i])
+            currentContents[i]->SetLocalScale(Vec3(Lerp(1.0f, unfocusedElementMinScale, intervalsFromMiddle)));
     }
 }

@@ -13,7 +13,8 @@ protected:
     static constexpr int platoon = ToInt(Animals::Platoon);
 
     int PlatoonsMade() const {
-        return static_cast<int>(std::ranges::count_if(pool.GetNode().Children(), [](const auto& n) { return n->name == "Platoon"; }));
+        return static_cast<int>(
+            std::ranges::count_if(pool.GetNode().Children(), [](const auto& n) { return n->name == "Platoon"; }));
     }
 
     AnimalPool& pool = *AnimalPool::Instance();

@@ -24,10 +24,13 @@ protected:
     void WriteStage(int stage, int firstLevel, std::string_view levels = twoLevels) {
         data.Write(fmt::format("Stage{}.json", stage),
                    fmt::format(R"({{"name": "Play", "firstLevel": {}, "grid": [3, 3], "levels": [{}],
-                                    "legend": {{"c": "Caveman", "M": "WoollyMammoth"}}}})", firstLevel, levels));
+                                    "legend": {{"c": "Caveman", "M": "WoollyMammoth"}}}})",
+                               firstLevel, levels));
     }
 
-    void BootAt(int level, int stage) { Boot({{"CurrentCampaignLevel", level}, {"CurrentCampaignLevelContainer", stage}}); }
+    void BootAt(int level, int stage) {
+        Boot({{"CurrentCampaignLevel", level}, {"CurrentCampaignLevelContainer", stage}});
+    }
     static LevelManager& Levels() { return MasterManager::LevelManager(); }
 
     // The loaded stages, with the current one in brackets.
@@ -122,8 +125,10 @@ TEST_F(Campaign, LooksAheadAcrossStagesAndAlwaysComesToAnEnd) {
 
 TEST_F(Campaign, AMistakeInAnArmyIsNamed) {
     WriteStages(1);
-    for (const auto& [army, message] : {std::pair("c1 x1 ..", "levels[0].army[0]: \"x1\""), {"c11 .. ..", "\"c11\""},
-                                        {"c1 c1", "each column"}, {"M! ++ ..", "needs both a name"}}) {
+    for (const auto& [army, message] : {std::pair("c1 x1 ..", "levels[0].army[0]: \"x1\""),
+                                        {"c11 .. ..", "\"c11\""},
+                                        {"c1 c1", "each column"},
+                                        {"M! ++ ..", "needs both a name"}}) {
         WriteStage(0, 0, fmt::format(R"({{"coins": 1, "army": ["{}"]}})", army));
         EXPECT_THAT([] { LevelContainer::Load("Stage0"); }, testing::ThrowsMessage<DataError>(HasSubstr(message)));
     }

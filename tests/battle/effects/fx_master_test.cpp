@@ -35,7 +35,8 @@ TEST_F(FXMasterTest, ARecyclingPoolComesRoundAgainAndAnExpandingOneWaitsToBeGive
 
 TEST_F(FXMasterTest, EffectsFollowOrRideTheirAnchorAndAreReplacedWhenTheyDieWithIt) {
     const Ref<Node> follower = FXMaster::EmitFX(FXTypes::Shout, {9, 9, 9}, {.followTarget = anchor});
-    const Ref<Node> rider = FXMaster::EmitFX(FXTypes::Shout, {1, 0, 0}, {.followTarget = anchor, .attachToTransform = true});
+    const Ref<Node> rider =
+        FXMaster::EmitFX(FXTypes::Shout, {1, 0, 0}, {.followTarget = anchor, .attachToTransform = true});
     anchor.SetPosition({0, 0, 5});
     Frame();
     EXPECT_EQ(follower->Position(), Vec3(0, 0, 5));

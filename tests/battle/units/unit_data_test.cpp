@@ -21,10 +21,12 @@ TEST_F(ShippedUnits, AgreeWithTheCatalogueAndGrowWithEveryRank) {
         EXPECT_LE(2 * kind.radius, 1.1f * static_cast<float>(std::min(kind.footprint.x, kind.footprint.y)));
         EXPECT_LT(kind.special.Get("chanceToRetreat", 0.0f), 1.0f);
         for (int rank = 1; rank < 10; ++rank) {
-            EXPECT_GT(kind.GetMaxHealth(rank) * kind.GetAttack(rank), 3 * kind.GetMaxHealth(rank - 1) * kind.GetAttack(rank - 1));
+            EXPECT_GT(kind.GetMaxHealth(rank) * kind.GetAttack(rank),
+                      3 * kind.GetMaxHealth(rank - 1) * kind.GetAttack(rank - 1));
         }
     }
-    for (const ProjectileType type : EnumValues<ProjectileType>()) EXPECT_TRUE(ProjectileKind::Find(type)) << EnumName(type);
+    for (const ProjectileType type : EnumValues<ProjectileType>())
+        EXPECT_TRUE(ProjectileKind::Find(type)) << EnumName(type);
 }
 
 TEST_F(ShippedUnits, EveryEffectHasAPoolAndThoseThatAreSwitchedOffAreHeld) {
@@ -36,7 +38,8 @@ TEST_F(ShippedUnits, EveryEffectHasAPoolAndThoseThatAreSwitchedOffAreHeld) {
         for (const AnimalPFX slot : {Walk, Stunned, Charm, Poison, Bork, Slow, Attack, Death, Place, Taunt}) {
             const bool switchedOff = !Includes(std::array{Attack, Death, Place, Taunt}, slot);
             const FXTypes effect = UnitKind::Of(animal).effects.at(ToInt(slot)).pfx;
-            EXPECT_EQ(FXMaster::GetPoolBehaviourType(effect) == PoolBehaviourType::Expand, switchedOff) << EnumName(effect);
+            EXPECT_EQ(FXMaster::GetPoolBehaviourType(effect) == PoolBehaviourType::Expand, switchedOff)
+                << EnumName(effect);
         }
     }
 }
@@ -48,7 +51,8 @@ TEST_F(ShippedUnits, EveryKindsClipsRaiseTheirEventsInTime) {
         const Unit& body = Player(animal, {}, 10);
         Animator& animator = *body.MeshContainer()->animalAnimator;
         std::vector<int> events;
-        const ListenerId listener = body.MeshContainer()->animationEventRelay->onTriggered.Subscribe([&](int n) { events.push_back(n); });
+        const ListenerId listener =
+            body.MeshContainer()->animationEventRelay->onTriggered.Subscribe([&](int n) { events.push_back(n); });
 
         animator.SetTrigger("Attack");
         RunFor(body.GetAttackSpeed() - 0.1);

@@ -41,10 +41,14 @@ TEST_F(SavedGame, OnlyAFullSaveCarriesSlotsThatWereNotCopiedAtOnce) {
 
 TEST_F(SavedGame, ADamagedFileIsKeptAndTheGameStartsFromTheBackupOrAfresh) {
     const std::string damages[] = {
-        R"({"SavedValues":"{\"Coi)",  "",
-        "\0\xff\xfe\x01"s,            "[1,2]",
-        R"({"SavedValues":12})",      R"({"SavedValues":"[]"})",
-        R"({"SavedValues":"{oops"})", R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+        R"({"SavedValues":"{\"Coi)",
+        "",
+        "\0\xff\xfe\x01"s,
+        "[1,2]",
+        R"({"SavedValues":12})",
+        R"({"SavedValues":"[]"})",
+        R"({"SavedValues":"{oops"})",
+        R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
     };
     for (const bool hasBackup : {true, false}) {
         for (const std::string& damage : damages) {

@@ -89,9 +89,11 @@ TEST_F(Utilities, AWeightedPickFindsTheRangeUnderTheSelection) {
         std::vector<float> weights;
         float selection;
         std::optional<int> picked;
-    } cases[] = {{{1, 2, 1}, 0, 0},  {{1, 2, 1}, 0.3f, 1}, {{1, 2, 1}, 0.75f, 2}, {{1, 2, 1}, 1, {}},
-                 {{0, 0}, 0.5f, {}}, {{1, -1, 1}, 0.5f, {}}, {{}, 0, {}}};
-    for (const auto& c : cases) EXPECT_EQ(BraskUtils::GetWeightedIndex(c.weights, std::identity(), c.selection), c.picked);
+    } cases[] = {{{1, 2, 1}, 0, 0},  {{1, 2, 1}, 0.3f, 1}, {{1, 2, 1}, 0.75f, 2},
+                 {{1, 2, 1}, 1, {}}, {{0, 0}, 0.5f, {}},   {{1, -1, 1}, 0.5f, {}},
+                 {{}, 0, {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BraskUtils::GetWeightedIndex(c.weights, std::identity(), c.selection), c.picked);
 
     world->SetGenerator(std::make_unique<FixedRandom>(1.0));
     for (int count = 1; count < 60; ++count) {
@@ -126,7 +128,8 @@ TEST_F(Utilities, TheShallowestNodeOfANameIsFound) {
     Node& menu = Root().AddChild("Menu");
     menu.AddChild("A").AddChild("Deep").AddChild("Hint");
     menu.AddChild("Popups").AddChild("Hint").SetActive(false);
-    EXPECT_EQ(TLUtils::Transforms::GetFullName(TLUtils::Transforms::FindChildRecursive(menu, "Hint")), "Menu/Popups/Hint");
+    EXPECT_EQ(TLUtils::Transforms::GetFullName(TLUtils::Transforms::FindChildRecursive(menu, "Hint")),
+              "Menu/Popups/Hint");
 }
 
 TEST_F(Utilities, CentringAnElementLeavesNoEmptyBand) {

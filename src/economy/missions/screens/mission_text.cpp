@@ -10,7 +10,8 @@
 void DescribeMission(UILocLabelBase& label, const Mission& mission) {
     UILocLabelBase::Substrings substitutes = {std::to_string(mission.goal)};
     if (mission.missionID == Missions::KillSpecificAnimals) {
-        substitutes.emplace_back(LocManager::Instance()->Get(MasterManager::AnimalsContainer().GetAnimalName(mission.animal)));
+        substitutes.emplace_back(
+            LocManager::Instance()->Get(MasterManager::AnimalsContainer().GetAnimalName(mission.animal)));
     }
     label.SetNewLocID(MissionsStats::Get(mission.missionID).descritpion, std::move(substitutes));
 }

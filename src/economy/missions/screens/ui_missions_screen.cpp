@@ -73,7 +73,8 @@ void UI_MissionsScreen::RefreshTiles(bool newDay) {
     const std::vector<Mission>& missions = Day().GetCurrentMissions();
     for (; missionTiles.size() > missions.size(); missionTiles.pop_back()) missionTiles.back()->GetNode().Destroy();
     while (missionTiles.size() < missions.size()) {
-        missionTiles.push_back(Instantiate(*scrollRectTransform, "Mission", dailyMissionTilePrefab).Get<UI_DailyMissionTile>());
+        missionTiles.push_back(
+            Instantiate(*scrollRectTransform, "Mission", dailyMissionTilePrefab).Get<UI_DailyMissionTile>());
     }
     for (int i = 0; i < Count(missions); ++i) {
         missionTiles[i]->Initialise(missions[i]);
@@ -150,6 +151,7 @@ void UI_MissionsScreen::ReadNextReward() {
     nextReward = Rewards().GetNextTicketReward();
     const std::vector<TicketRewardItem>& track = Rewards().GetTicketRewards();
     for (int step = 0; step < std::min(Count(stepTicks), Count(track)); ++step) {
-        stepTicks[step]->SetActive(!nextReward || track[step].ticketUnlockThreshold < nextReward->ticketUnlockThreshold);
+        stepTicks[step]->SetActive(!nextReward ||
+                                   track[step].ticketUnlockThreshold < nextReward->ticketUnlockThreshold);
     }
 }

@@ -52,7 +52,8 @@ void UI_LuckyBoost::UpdateCards() {
 }
 
 void UI_LuckyBoost::LuckyBoost(AnimalRarity rarity) {
-    if (UI_BattlefieldSetUp::StableIsFull()) return MasterManager::UIManager().battleFieldSetup->ShowExpandStablePopupFull();
+    if (UI_BattlefieldSetUp::StableIsFull())
+        return MasterManager::UIManager().battleFieldSetup->ShowExpandStablePopupFull();
     int price = 0;
     const UnitData* unit = nullptr;
     TryObtainLuckyBoost(rarity, price, unit);

@@ -78,12 +78,14 @@ void UI_OpeningPack::PlayNewCardSound() const {
 }
 
 std::optional<int> UI_OpeningPack::GetCurrentUnit() const {
-    if (!HasIndex(packs, currentPackIndex) || !HasIndex(packs[currentPackIndex].second, currentCardIndex)) return std::nullopt;
+    if (!HasIndex(packs, currentPackIndex) || !HasIndex(packs[currentPackIndex].second, currentCardIndex))
+        return std::nullopt;
     return packs[currentPackIndex].second[currentCardIndex];
 }
 
 bool UI_OpeningPack::TryIncrementCard() {
-    if (!HasIndex(packs, currentPackIndex) || !HasIndex(packs[currentPackIndex].second, currentCardIndex + 1)) return false;
+    if (!HasIndex(packs, currentPackIndex) || !HasIndex(packs[currentPackIndex].second, currentCardIndex + 1))
+        return false;
     ++currentCardIndex;
     return true;
 }

@@ -2,4 +2,6 @@
 
 #include "ui/localisation/ui_loc_label_base.h"
 
-void UI_PopupGenericReward::SetReward(int /*reward*/, int amount) { amountLoc->SetTextDirectly(fmt::format("x{}", amount)); }
+void UI_PopupGenericReward::SetReward(int /*reward*/, int amount) {
+    amountLoc->SetTextDirectly(fmt::format("x{}", amount));
+}

@@ -12,7 +12,8 @@ namespace {
 Element Showpiece(Element chest) { return Box({Sunburst(560, gold), std::move(chest), Twinkles(gold)}).Height(330); }
 
 Element NeedsAdvert(Element button) {
-    return button.With<RewardedAdHandler>([](RewardedAdHandler& handler) { handler.button = handler.GetNode().Get<::Button>(); });
+    return button.With<RewardedAdHandler>(
+        [](RewardedAdHandler& handler) { handler.button = handler.GetNode().Get<::Button>(); });
 }
 
 Element Takings(std::string_view icon, Ref<Label>& amount, Ref<UILocLabelBase>& rate) {
@@ -23,7 +24,9 @@ Element Takings(std::string_view icon, Ref<Label>& amount, Ref<UILocLabelBase>& 
 Element SkipButton(std::string name, std::string_view icon, Color color) {
     return AsPopupButton(ButtonWith(std::move(name), {Icon(icon, 84), Heading(LocIDs::None).Font(50)}, color))
         .Grow()
-        .Do([](Node& node) { node.FindAbove<Popup>()->popupButtonInfo.back().buttonText = node.FindBelow<UILocLabelBase>(); });
+        .Do([](Node& node) {
+            node.FindAbove<Popup>()->popupButtonInfo.back().buttonText = node.FindBelow<UILocLabelBase>();
+        });
 }
 
 void BuildChestPopup(Node& popups) {
@@ -32,7 +35,8 @@ void BuildChestPopup(Node& popups) {
     Lay(timer, {PopupDialog({
                    Showpiece(PopupImage(330).Animate(bob)),
                    Well({Body(LocIDs::Popup_ChestTimer), Amount("timer", {}, 76).Bind(timer.text)}).Gap(0),
-                   Row({NeedsAdvert(SkipButton("Advert", "advert", sky)).Bind(timer.adWatchButton), SkipButton("Gems", "gem", violet)}),
+                   Row({NeedsAdvert(SkipButton("Advert", "advert", sky)).Bind(timer.adWatchButton),
+                        SkipButton("Gems", "gem", violet)}),
                })});
     timer.headerLabel = PopupOf(timer).titleText;
 }

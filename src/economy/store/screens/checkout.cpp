@@ -19,7 +19,8 @@ void Checkout::KeepPriceShown(UILocLabelBase& label, const std::string& costAsSt
 }
 
 void Checkout::BuyProduct(const Component& seller, PurchaseTypes product, Action onSuccess) {
-    const auto onResult = [seller = Ref(&seller), onSuccess = std::move(onSuccess)](Purchaser::PurchaseResult result, PurchaseTypes) {
+    const auto onResult = [seller = Ref(&seller), onSuccess = std::move(onSuccess)](Purchaser::PurchaseResult result,
+                                                                                    PurchaseTypes) {
         if (result != Purchaser::PurchaseResult::Success || !seller) return;
         Global::SetHasPurchasedAnything(true);
         MasterManager::UIManager().storeScreen->UpdateNoAdsBanner();
@@ -32,9 +33,13 @@ void Checkout::Report(const Trade& trade) {
     TransactionItems spent;
     trade.currency == Currency::Gems ? spent.Gems(trade.price) : spent.Coins(trade.price);
     AnalyticsManager::SendAnalyticsEvent("itemPurchased", "TRADE", trade.goods, spent,
-        {{"transactionID", "na"}, {"itemID", trade.itemID}, {"storePlacement", std::string(StoreInfo::GetActiveStore())}});
+                                         {{"transactionID", "na"},
+                                          {"itemID", trade.itemID},
+                                          {"storePlacement", std::string(StoreInfo::GetActiveStore())}});
     AnalyticsManager::SendInGamePurchaseEvent(trade.itemID, 1, trade.price, trade.currency, true);
     AnalyticsManager::SendItemReceivedEvent(trade.received, trade.amount, trade.itemID);
 }
 
-float Checkout::SecondsBetween(DateTime now, DateTime end) { return static_cast<float>(std::trunc((end - now).TotalSeconds())); }
+float Checkout::SecondsBetween(DateTime now, DateTime end) {
+    return static_cast<float>(std::trunc((end - now).TotalSeconds()));
+}

@@ -9,5 +9,6 @@ void SaleBadges::Show(const SaleState& sale) const {
     remoteSaleStarObject->SetActive(sale.IsStarSaleOn);
     if (sale.IsBannerSaleOn) remoteSaleText->SetNewLocID(sale.OnSaleLocID);
     if (sale.IsTagSaleOn) remoteSaleButtonText->SetText(fmt::format("-{}%", sale.OnTagSalePercentage));
-    if (sale.IsStarSaleOn) remoteSaleStarText->SetNewLocID(sale.OnStarSaleLocID, {std::to_string(sale.OnStarSaleValue)});
+    if (sale.IsStarSaleOn)
+        remoteSaleStarText->SetNewLocID(sale.OnStarSaleLocID, {std::to_string(sale.OnStarSaleValue)});
 }

@@ -13,7 +13,9 @@ struct SaleState {
     // Straight from the service, for keys that the catalogue of settings need not know.
     static SaleState FromService(const std::string& prefix);
 
-    SaleState StarOnly() const { return {.IsStarSaleOn = IsStarSaleOn, .OnStarSaleLocID = OnStarSaleLocID, .OnStarSaleValue = OnStarSaleValue}; }
+    SaleState StarOnly() const {
+        return {.IsStarSaleOn = IsStarSaleOn, .OnStarSaleLocID = OnStarSaleLocID, .OnStarSaleValue = OnStarSaleValue};
+    }
 
     bool IsBannerSaleOn = false;
     bool IsTagSaleOn = false;

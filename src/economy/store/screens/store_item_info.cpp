@@ -8,7 +8,8 @@
 #include "engine/widgets/label.h"
 #include "ui/localisation/ui_loc_label_base.h"
 
-void StoreItemInfo::List(const FppBundle& bundle, Node& parent, const Template& row, std::vector<Ref<StoreItemInfo>>& rows) {
+void StoreItemInfo::List(const FppBundle& bundle, Node& parent, const Template& row,
+                         std::vector<Ref<StoreItemInfo>>& rows) {
     for (const Ref<StoreItemInfo>& old : std::exchange(rows, {})) old->GetNode().Destroy();
 
     const AnimalsContainer& catalogue = MasterManager::AnimalsContainer();

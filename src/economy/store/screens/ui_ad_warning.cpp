@@ -8,7 +8,8 @@
 
 void UI_AdWarning::WhenEnabled() const {
     priceText->SetSubstituteValues(StoreManager::Instance().GetPrice(productToShow));
-    const PurchaseTypes listed = productToShow == PurchaseTypes::FPPStarterPackB ? PurchaseTypes::FPPStarterPack : productToShow;
+    const PurchaseTypes listed =
+        productToShow == PurchaseTypes::FPPStarterPackB ? PurchaseTypes::FPPStarterPack : productToShow;
     for (const PremiumPack& pack : MasterManager::StoreInfo().GetPremiumPacks()) {
         if (pack.storeID == listed) goods->Show(pack);
     }

@@ -6,7 +6,8 @@
 class PackGoods;
 class UILocLabelBase;
 
-// The pack that is recommended when adverts begin. The popup's buttons are the advert manager's, and buy the starter pack.
+// The pack that is recommended when adverts begin. The popup's buttons are the advert manager's, and buy the starter
+// pack.
 class UI_AdWarning final : public Component {
 public:
     PurchaseTypes productToShow = PurchaseTypes::FPPStarterPack;

@@ -21,7 +21,8 @@ void UI_CoinPack::Initialise(const CoinPack& pack, int index) {
 }
 
 int UI_CoinPack::Coins() const {
-    return RemoteSettingsManager::CompositeIntOr("CoinPackAmountsGiven", coinPackIndex, currentPack->numberOfCoinsRecieved);
+    return RemoteSettingsManager::CompositeIntOr("CoinPackAmountsGiven", coinPackIndex,
+                                                 currentPack->numberOfCoinsRecieved);
 }
 
 int UI_CoinPack::Price() const {
@@ -31,7 +32,8 @@ int UI_CoinPack::Price() const {
 void UI_CoinPack::Buy() const {
     InventoryManager& wallet = MasterManager::InventoryManager();
     if (!wallet.HasEnoughCurrency(Price(), Currency::Gems)) return;
-    Checkout::Report({currentPack->itemID, Price(), Currency::Gems, TransactionItems().Coins(Coins()), AnalyticsRewardType::Coins, Coins()});
+    Checkout::Report({currentPack->itemID, Price(), Currency::Gems, TransactionItems().Coins(Coins()),
+                      AnalyticsRewardType::Coins, Coins()});
     wallet.RemoveFromCurrencies(Price(), Currency::Gems, CurrencyPlacement::coinPack);
     wallet.AddToCurrencies(Coins(), Currency::Coins, CurrencyPlacement::coinPack);
 }

@@ -76,6 +76,7 @@ void UI_FeaturedUnit::PurchaseSuccessfullCallback() const {
     MasterManager::ArmyManager().AddToArmy(currentAnimalID, currentRank, /*addToNewAnimals=*/true);
     rewards.OpenSpecificCardPack(isNew ? CardPackTypes::Super : CardPackTypes::Basic, {currentAnimalID});
     const Animals kind = MasterManager::AnimalsContainer().GetEnum(currentAnimalID);
-    Checkout::Report({std::string(isNew ? analyticNewAnimal : analyticDailyAnimal), cost, costType, TransactionItems().Units(EnumName(kind))});
+    Checkout::Report({std::string(isNew ? analyticNewAnimal : analyticDailyAnimal), cost, costType,
+                      TransactionItems().Units(EnumName(kind))});
     rewards.TryEnableOpeningPackPanel();
 }

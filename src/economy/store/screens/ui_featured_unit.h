@@ -5,17 +5,18 @@
 
 #include "army/catalogue/animals.h"
 #include "army/currency.h"
+#include "core/save/saved_slots.h"
 #include "economy/store/screens/sale_state.h"
 #include "engine/base/date_time.h"
 #include "engine/scene/component.h"
-#include "core/save/saved_slots.h"
 
 class Image;
 class SaleBadges;
 class UILocLabelBase;
 struct UnitData;
 
-// The tile of one of the day's two offers: a unit of a known kind, which can be bought any number of times until midnight.
+// The tile of one of the day's two offers: a unit of a known kind, which can be bought any number of times until
+// midnight.
 class UI_FeaturedUnit final : public Component {
 public:
     // Artwork that stands in for the portrait of one kind.

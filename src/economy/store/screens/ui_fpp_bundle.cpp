@@ -22,7 +22,8 @@ void UI_FppBundle::Initialise(const FppBundle& pack) {
     packName->SetNewLocID(pack.packName);
     badges->Show(SaleState::FromService(fmt::format("UnitPack{}Sale", pack.bundleType)));
     for (const AnimalRewardContainer& reward : pack.animalRewards) {
-        const std::string name = LocManager::Instance()->Get(MasterManager::AnimalsContainer().GetAnimalName(reward.name));
+        const std::string name =
+            LocManager::Instance()->Get(MasterManager::AnimalsContainer().GetAnimalName(reward.name));
         for (const AnimalLocContainer& line : animalLocs) {
             if (line.animal == reward.name) line.locLabel->SetSubstituteValues(reward.quantity, name);
         }
@@ -40,7 +41,8 @@ void UI_FppBundle::UpdateTimer() const {
     if (!currentBundle) return;
     const DateTime end = MasterManager::StoreInfo().FppBundleEndTime();
     if (end == DateTime::Earliest()) return;
-    timer->SetText(Global::LargeTimeFormattedString(Checkout::SecondsBetween(Time::UtcNow(), end), /*clampTwoValues=*/true));
+    timer->SetText(
+        Global::LargeTimeFormattedString(Checkout::SecondsBetween(Time::UtcNow(), end), /*clampTwoValues=*/true));
 }
 
 void UI_FppBundle::ShowUnitPreview() {
@@ -50,7 +52,8 @@ void UI_FppBundle::ShowUnitPreview() {
 
     const std::vector<AnimalRewardContainer>& units = currentBundle->animalRewards;
     const Animals kind = units[HasIndex(units, previewUnitIndex) ? previewUnitIndex : 0].name;
-    preview->AddAnimalToPreview(MasterManager::AnimalsContainer().GetIDFromEnum(kind), renderedUnitDisplayRank, /*showSingle=*/true);
+    preview->AddAnimalToPreview(MasterManager::AnimalsContainer().GetIDFromEnum(kind), renderedUnitDisplayRank,
+                                /*showSingle=*/true);
 }
 
 void UI_FppBundle::OnDisable() {

@@ -42,6 +42,7 @@ void UI_PremiumPack::OnPurchaseSuccessful() const {
 void UI_PremiumPack::ShowCardPackDescription() const {
     const bool hasSuper = currentPack->superCardPacksRecieved > 0;
     if (!hasSuper && currentPack->normalCardPacksRecieved <= 0) return;
-    const CardPack* cards = MasterManager::StoreInfo().GetCardPack(hasSuper ? CardPackTypes::Super : CardPackTypes::Basic);
+    const CardPack* cards =
+        MasterManager::StoreInfo().GetCardPack(hasSuper ? CardPackTypes::Super : CardPackTypes::Basic);
     if (cards) UI_CardPack::ShowDescription(*cards);
 }

@@ -25,8 +25,10 @@ void UI_PremiumPackPopup::WhenEnabled() {
 
 void UI_PremiumPackPopup::UpdateTimer() const {
     if (!PopupManager::PopupActive()) return;
-    const int levelsLeft = MasterManager::StoreInfo().GetPremiumPackBonusEndLevel() - MasterManager::LevelManager().CurrentCampaignLevelIndex();
-    timer->SetNewLocID(levelsLeft == 1 ? LocIDs::Popup_LevelTimerOne : LocIDs::Popup_LevelTimer, {std::to_string(levelsLeft)});
+    const int levelsLeft = MasterManager::StoreInfo().GetPremiumPackBonusEndLevel() -
+                           MasterManager::LevelManager().CurrentCampaignLevelIndex();
+    timer->SetNewLocID(levelsLeft == 1 ? LocIDs::Popup_LevelTimerOne : LocIDs::Popup_LevelTimer,
+                       {std::to_string(levelsLeft)});
 }
 
 void UI_PremiumPackPopup::Buy() const {

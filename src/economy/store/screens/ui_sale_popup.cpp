@@ -34,7 +34,8 @@ void UI_SalePopup::WhenEnabled() {
 
 void UI_SalePopup::UpdateTimer() const {
     if (!HasIndex(infoContainers, theme)) return;
-    const float seconds = Checkout::SecondsBetween(Time::UtcNow(), RemoteSettingsManager::GetDateTime("SalePopupDateTimeEnd"));
+    const float seconds =
+        Checkout::SecondsBetween(Time::UtcNow(), RemoteSettingsManager::GetDateTime("SalePopupDateTimeEnd"));
     infoContainers[theme].timerText->SetNewLocID(timerLocID, {Global::LargeTimeFormattedString(seconds)});
 }
 

@@ -48,8 +48,10 @@ int RefreshDailyOffer(UI_FeaturedUnit& tile, const SaleState& sale, bool expired
 
 // Empty when there is none.
 std::string_view ReasonToHideNoAdsBanner() {
-    if (!RemoteSettingsManager::GetBool("InterstitialDisableOnPurchase")) return "interstitials not being disabled on purchase";
-    if (MasterManager::LevelManager().CurrentCampaignLevelIndex() < RemoteSettingsManager::GetInt("InterstitialAdsLevelUnlock")) {
+    if (!RemoteSettingsManager::GetBool("InterstitialDisableOnPurchase"))
+        return "interstitials not being disabled on purchase";
+    if (MasterManager::LevelManager().CurrentCampaignLevelIndex() <
+        RemoteSettingsManager::GetInt("InterstitialAdsLevelUnlock")) {
         return "to campaign level not being high enough";
     }
     return Global::HasPurchasedAnything() ? "player buying something" : "";
@@ -81,16 +83,20 @@ void UI_StoreScreen::Initalise() {
     currentEndTime = MasterManager::SaveManager().GetDate(SavedStrings::LastStoreRefreshDate).AddDays(1);
 
     const StoreInfo& store = MasterManager::StoreInfo();
-    for (const StoreChest& chest : store.chests) AddTile<UI_StoreChest>(chests, EnumName(chest.storeID)).Initialise(chest);
+    for (const StoreChest& chest : store.chests)
+        AddTile<UI_StoreChest>(chests, EnumName(chest.storeID)).Initialise(chest);
     for (int i = 0; i < Count(store.coinPacks); ++i) {
         AddTile<UI_CoinPack>(coins, store.coinPacks[i].itemID).Initialise(store.coinPacks[i], i);
     }
     for (int i = 0; i < Count(store.gemPacks); ++i) {
         AddTile<UI_GemPack>(gems, EnumName(store.gemPacks[i].storeID)).Initialise(store.gemPacks[i], i);
     }
-    for (const CardPack& pack : store.cardPacks) (pack.type == CardPackTypes::Super ? superCardPack : cardPack)->Initialise(pack);
-    for (const PremiumPack& pack : store.premiumPacks) (pack.type == PremiumPackTypes::FPP ? fpp : premiumPack)->Initialise(pack);
-    for (int i = 0; i < std::min(Count(fppBundles), Count(store.unitPacks)); ++i) fppBundles[i]->Initialise(store.unitPacks[i]);
+    for (const CardPack& pack : store.cardPacks)
+        (pack.type == CardPackTypes::Super ? superCardPack : cardPack)->Initialise(pack);
+    for (const PremiumPack& pack : store.premiumPacks)
+        (pack.type == PremiumPackTypes::FPP ? fpp : premiumPack)->Initialise(pack);
+    for (int i = 0; i < std::min(Count(fppBundles), Count(store.unitPacks)); ++i)
+        fppBundles[i]->Initialise(store.unitPacks[i]);
 
     RefreshFppBundles(true);
     RefreshFeaturedAnimals(true);
@@ -119,7 +125,8 @@ void UI_StoreScreen::RefreshFppBundles(bool initialSetup) const {
     StoreInfo& store = MasterManager::StoreInfo();
     if (!initialSetup && !store.RefreshFppBundle()) return;
     for (const Ref<UI_FppBundle>& tile : fppBundles) {
-        const bool onOffer = tile->CurrentBundle() && ToInt(tile->CurrentBundle()->bundleType) == store.CurrentFppBundle();
+        const bool onOffer =
+            tile->CurrentBundle() && ToInt(tile->CurrentBundle()->bundleType) == store.CurrentFppBundle();
         tile->GetNode().SetActive(onOffer);
         if (onOffer && PanelManager::IsPanelEnabledCheckAll(PanelID::Store)) tile->ShowUnitPreview();
     }
@@ -158,7 +165,8 @@ void UI_StoreScreen::WatchAd() {
 void UI_StoreScreen::AdWatchSuccessfulCallback() {
     constexpr std::string_view source = "storeFreeCoins";
     const int reward = MasterManager::StoreInfo().WatchStoreAd();
-    AnalyticsManager::SendAnalyticsEvent(source, "TRADE", TransactionItems().Coins(reward), TransactionItems().RewardedAdWatch());
+    AnalyticsManager::SendAnalyticsEvent(source, "TRADE", TransactionItems().Coins(reward),
+                                         TransactionItems().RewardedAdWatch());
     AnalyticsManager::SendItemReceivedEvent(AnalyticsRewardType::Coins, reward, source);
     MasterManager::InventoryManager().AddToCurrencies(reward, Currency::Coins, CurrencyPlacement::storeAdWatch);
     MasterManager::MissionManager().AddToMissionProgress(Missions::CoinsFromAds, 1);

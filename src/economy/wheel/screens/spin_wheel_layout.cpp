@@ -22,11 +22,11 @@ constexpr std::array wedgeColors = {sky, red, green, violet, teal, orange, navy,
 void BuildWedge(Node& node) {
     auto& wedge = node.Add<SpinWheelWedge>();
     Lay(node, {
-        Glow(260.0f, white.WithAlpha(0.6f)).Top(-22.0f),
-        Icon("", 160.0f).Top(30.0f).Bind(wedge.icon),
-        Heading().Font(52.0f).Size(170.0f, 70.0f).Top(186.0f).Bind(wedge.nameText),
-        RankStars(60.0f).Size(170.0f, 70.0f).Top(190.0f).Bind(wedge.stars),
-    });
+                  Glow(260.0f, white.WithAlpha(0.6f)).Top(-22.0f),
+                  Icon("", 160.0f).Top(30.0f).Bind(wedge.icon),
+                  Heading().Font(52.0f).Size(170.0f, 70.0f).Top(186.0f).Bind(wedge.nameText),
+                  RankStars(60.0f).Size(170.0f, 70.0f).Top(190.0f).Bind(wedge.stars),
+              });
 }
 
 Element Face(UI_SpinWheel& screen) {
@@ -35,25 +35,27 @@ Element Face(UI_SpinWheel& screen) {
     for (int slot = 0; slot < Count(data.currencyItems); ++slot) {
         const float edge = data.AngleOf(slot) + data.SlotSize() * 0.5f;
         const Color color = wedgeColors.at(slot % Count(wedgeColors));
-        sectors.push_back(Stretched(Shape("circle")).Tint(color).Turn(edge).Do([share = data.SlotSize() / 360.0f](Node& node) {
-            node.Get<Image>()->fill = Image::Fill::Clockwise;
-            node.Get<Image>()->fillAmount = share;
-        }));
+        sectors.push_back(
+            Stretched(Shape("circle")).Tint(color).Turn(edge).Do([share = data.SlotSize() / 360.0f](Node& node) {
+                node.Get<Image>()->fill = Image::Fill::Clockwise;
+                node.Get<Image>()->fillAmount = share;
+            }));
         spokes.push_back(Box({Stretched(Shape("pill")).Tint(ink).Size(12.0f, faceSize * 0.5f).Top()}).Turn(edge));
-        prizes.push_back(Box().Named(data.currencyItems[slot].itemID).Turn(data.AngleOf(slot)).Do(BuildWedge).Bind(screen.wedges));
+        prizes.push_back(
+            Box().Named(data.currencyItems[slot].itemID).Turn(data.AngleOf(slot)).Do(BuildWedge).Bind(screen.wedges));
     }
     return Box({Box(sectors), Box(spokes), Box(prizes)}).Named("Face").Size(faceSize).Bind(screen.wheelTransform);
 }
 
 Element Wheel(UI_SpinWheel& screen) {
     return Box({
-               Sunburst(1900.0f, sunlight.WithAlpha(0.6f)),
-               Face(screen),
-               Stretched(Shape("wheel_rim")),
-               Box({Icon("clover", 120.0f).Nudge(0.0f, 6.0f)}).On(Shape("disc").Painted(gold)).Size(190.0f, 200.0f),
-               Art(Shape("wheel_pointer")).Named("Pointer").Size(130.0f, 150.0f).Top(-56.0f),
-               Twinkles(),
-           })
+                   Sunburst(1900.0f, sunlight.WithAlpha(0.6f)),
+                   Face(screen),
+                   Stretched(Shape("wheel_rim")),
+                   Box({Icon("clover", 120.0f).Nudge(0.0f, 6.0f)}).On(Shape("disc").Painted(gold)).Size(190.0f, 200.0f),
+                   Art(Shape("wheel_pointer")).Named("Pointer").Size(130.0f, 150.0f).Top(-56.0f),
+                   Twinkles(),
+               })
         .Size(wheelSize);
 }
 
@@ -68,23 +70,40 @@ void BuildSpinWheelScreen(Node& panels) {
 
     const Element ticks = Row(Elements(RewardsTuning::Load().spinWheelSpinsPerDay, Icon("", 84.0f))).Gap(12.0f);
     // The wheel and what works it stay together, in the middle of whatever height the phone has.
-    Lay(screen, {
-        Backdrop(violet),
-        Column({
-            Wheel(screen).Enters(Entry::Pop),
+    Lay(screen,
+        {
+            Backdrop(violet),
             Column({
-            Pill({Text(LocIDs::Spinwheel_Daily), Element(ticks).BindChildren(screen.tickImages)}).Gap(gap),
-            Box({Timer(LocIDs::Spinwheel_NextIn).Bind(screen.remainingTime).Bind(screen.remainingTimeText)}).Height(80.0f),
-            Box({
-                kit::Button("SpinFree", LocIDs::Free, green, [&screen] { screen.ButtonEvent_SpinWheelFree(); }).Animate(pulse).Bind(screen.spinButtonFree),
-                AdvertButton("Spin", LocIDs::Spinwheel_Spin, gold, [&screen] { screen.ButtonEvent_SpinWheel(); }).Bind(screen.spinButtonAd),
-                AdvertButton("Spent", LocIDs::Spinwheel_Spin, slate).Bind(screen.spinButtonAdInactive).Do([](Node& node) {
-                    node.Get<::Button>()->SetInteractable(false);
-                }),
-            }).Size(560.0f, 148.0f),
-        }).Gap(16.0f).Fit().Enters(Entry::FromBottom),
-        }).Gap(56.0f).Justify(0.5f).Inset({0.0f, 300.0f, 0.0f, 90.0f}),
-        Ribbon(LocIDs::SpinWheel_Title, gold).Width(760.0f).Top(130.0f).Enters(Entry::FromTop),
-        BackButton(close).Bind(screen.closeButton),
-    });
+                       Wheel(screen).Enters(Entry::Pop),
+                       Column({
+                                  Pill({Text(LocIDs::Spinwheel_Daily), Element(ticks).BindChildren(screen.tickImages)})
+                                      .Gap(gap),
+                                  Box({Timer(LocIDs::Spinwheel_NextIn)
+                                           .Bind(screen.remainingTime)
+                                           .Bind(screen.remainingTimeText)})
+                                      .Height(80.0f),
+                                  Box({
+                                          kit::Button("SpinFree", LocIDs::Free, green,
+                                                      [&screen] { screen.ButtonEvent_SpinWheelFree(); })
+                                              .Animate(pulse)
+                                              .Bind(screen.spinButtonFree),
+                                          AdvertButton("Spin", LocIDs::Spinwheel_Spin, gold,
+                                                       [&screen] { screen.ButtonEvent_SpinWheel(); })
+                                              .Bind(screen.spinButtonAd),
+                                          AdvertButton("Spent", LocIDs::Spinwheel_Spin, slate)
+                                              .Bind(screen.spinButtonAdInactive)
+                                              .Do([](Node& node) { node.Get<::Button>()->SetInteractable(false); }),
+                                      })
+                                      .Size(560.0f, 148.0f),
+                              })
+                           .Gap(16.0f)
+                           .Fit()
+                           .Enters(Entry::FromBottom),
+                   })
+                .Gap(56.0f)
+                .Justify(0.5f)
+                .Inset({0.0f, 300.0f, 0.0f, 90.0f}),
+            Ribbon(LocIDs::SpinWheel_Title, gold).Width(760.0f).Top(130.0f).Enters(Entry::FromTop),
+            BackButton(close).Bind(screen.closeButton),
+        });
 }

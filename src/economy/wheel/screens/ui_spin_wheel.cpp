@@ -37,7 +37,8 @@ void UI_SpinWheel::OnFirstFrame() {
 
 void UI_SpinWheel::OnFrame() {
     if (!Rewards().CanSpinWheel()) {
-        remainingTimeText->SetSubstituteValues(Global::TimeFormattedString(static_cast<float>(Rewards().GetTimeRemainingSpinWheel())));
+        remainingTimeText->SetSubstituteValues(
+            Global::TimeFormattedString(static_cast<float>(Rewards().GetTimeRemainingSpinWheel())));
     } else if (remainingTime->IsActive()) {
         // The menu beneath has started a new cycle.
         RefreshDisplay();
@@ -53,7 +54,8 @@ void UI_SpinWheel::RefreshDisplay() {
     remainingTime->SetActive(!canSpin);
     closeButton->SetActive(true);
     for (int i = 0; i < Count(wedges); ++i) wedges[i]->Initialise(spinWheelData.currencyItems.at(i));
-    for (int i = 0; i < Count(tickImages); ++i) tickImages[i]->sprite = i < Rewards().SpinWheelSpins() ? tickedIcon : untickedIcon;
+    for (int i = 0; i < Count(tickImages); ++i)
+        tickImages[i]->sprite = i < Rewards().SpinWheelSpins() ? tickedIcon : untickedIcon;
 }
 
 void UI_SpinWheel::ButtonEvent_SpinWheelFree() {
@@ -83,7 +85,9 @@ void UI_SpinWheel::SpinWheel() {
     spinning = StartRoutine(Spin(slot));
 }
 
-int UI_SpinWheel::SelectRandomItem() const { return spinWheelData.SlotAt(Random::Range(0.0f, spinWheelData.TotalChance())); }
+int UI_SpinWheel::SelectRandomItem() const {
+    return spinWheelData.SlotAt(Random::Range(0.0f, spinWheelData.TotalChance()));
+}
 
 Routine UI_SpinWheel::Spin(int slot) {
     const Curve& curve = spinWheelData.spinCurve;

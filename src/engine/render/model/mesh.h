@@ -23,6 +23,6 @@ struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  // The solids, then the marks on the ground in the order they are painted.
     int solidIndices = 0;
-    Bounds bounds;  // Of the solids.
+    Bounds bounds;            // Of the solids.
     bool hasPattern = false;  // Some surface is tiled or flows.
 };

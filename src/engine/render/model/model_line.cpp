@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::string_view flags[] = {"m",    "mz",   "flat",  "smooth", "enemy", "matte",
+constexpr std::string_view flags[] = {"m",     "mz",   "flat", "smooth", "enemy", "matte",
                                       "metal", "keep", "glow", "tiles",  "flow"};
 
 // "#" starts a comment when it stands alone, and a colour otherwise.

@@ -120,7 +120,8 @@ void CanvasPainter::DrawSliced(const Brush& brush, const Rect& rect, const SvgAr
     const Edges slice = art.Slice().value();
     const Vec2 room = rect.Size() / glm::max(slice.Total(), 0.001f);
     const float scale = std::min({artScale, room.x, room.y});
-    const Rect inner = Edges(slice.left * scale, slice.top * scale, slice.right * scale, slice.bottom * scale).Shrink(rect);
+    const Rect inner =
+        Edges(slice.left * scale, slice.top * scale, slice.right * scale, slice.bottom * scale).Shrink(rect);
     const Rect middle = slice.Shrink({{}, art.Size()});
 
     const Vec2 points[] = {rect.min, inner.min, inner.max, rect.max};
@@ -163,9 +164,10 @@ void CanvasPainter::DrawRect(const Brush& brush, const Rect& rect, const Rect& p
     const Rect shown = brush.revealed ? rect.Intersection(*brush.revealed) : rect;
     if (shown.IsEmpty()) return;
     const auto corner = [&](Vec2 point) { return CornerAt(brush, point, PointOf(part, ShareOf(rect, point))); };
-    batch.Add(brush.patch,
-              {corner(shown.min), corner({shown.max.x, shown.min.y}), corner(shown.max), corner({shown.min.x, shown.max.y})},
-              brush.color, brush.additive);
+    batch.Add(
+        brush.patch,
+        {corner(shown.min), corner({shown.max.x, shown.min.y}), corner(shown.max), corner({shown.min.x, shown.max.y})},
+        brush.color, brush.additive);
 }
 
 QuadBatch::Corner CanvasPainter::CornerAt(const Brush& brush, Vec2 point, Vec2 inPicture) const {
@@ -176,7 +178,8 @@ QuadBatch::Corner CanvasPainter::CornerAt(const Brush& brush, Vec2 point, Vec2 i
     return {atRest ? glm::round(toScreen(point) + nudge) : toScreen(point), PointOf(brush.patch.uv, inPicture)};
 }
 
-void CanvasPainter::DrawText(const std::string& text, const TextStyle& style, const Typesetter::Fit& fit, Vec2 topLeft) {
+void CanvasPainter::DrawText(const std::string& text, const TextStyle& style, const Typesetter::Fit& fit,
+                             Vec2 topLeft) {
     const float scale = PixelsPerUnit();
     // Fading a text must not paint it again.
     TextStyle solid = style;

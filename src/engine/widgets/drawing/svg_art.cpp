@@ -39,12 +39,15 @@ std::string ShadeStyles(Color base) {
     const Vec3 rgb = base.Rgb();
     const Vec3 brightened = glm::min(rgb * 1.12f + 0.05f, 1.0f);
     const Vec3 cream{1.0f, 1.0f, 0.9f};
-    const auto darken = [rgb](float power, float light) { return glm::pow(rgb, Vec3(power)) * light + Vec3(0, 0, 0.04f); };
-    const std::pair<const char*, Vec3> shades[] = {{"pale", Lerp(brightened, cream, 0.58f)},
-                                                   {"light", Lerp(brightened, cream, 0.2f * Length(rgb) / Length(cream))},
-                                                   {"base", rgb},
-                                                   {"dark", darken(1.5f, 0.86f)},
-                                                   {"deep", darken(1.8f, 0.58f)}};
+    const auto darken = [rgb](float power, float light) {
+        return glm::pow(rgb, Vec3(power)) * light + Vec3(0, 0, 0.04f);
+    };
+    const std::pair<const char*, Vec3> shades[] = {
+        {"pale", Lerp(brightened, cream, 0.58f)},
+        {"light", Lerp(brightened, cream, 0.2f * Length(rgb) / Length(cream))},
+        {"base", rgb},
+        {"dark", darken(1.5f, 0.86f)},
+        {"deep", darken(1.8f, 0.58f)}};
     std::string styles;
     for (const auto& [name, shade] : shades) {
         const glm::ivec3 bytes(glm::round(shade * 255.0f));

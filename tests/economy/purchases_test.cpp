@@ -103,6 +103,22 @@ TEST_F(Purchases, APurchaseCutOffBeforeItsAwardArrivesOnceAfterTheRestart) {
     EXPECT_THAT(SentEvents("iapEvent"), testing::IsEmpty());
 }
 
+TEST_F(Purchases, APurchaseCutOffBeforeTheStoreHearsOfItsAwardIsNotGivenAgain) {
+    Start({{"Gems", 0}});
+    Buy(PurchaseTypes::SmallGemPack);
+    ASSERT_EQ(Gems(), 500);
+    // The store's account as it was before it heard: the power went after the award's write.
+    std::filesystem::copy_file(home / "store-account.json.bak", home / "store-account.json",
+                               std::filesystem::copy_options::overwrite_existing);
+
+    for (int start = 0; start < 2; ++start) {
+        NewWorld();
+        Boot();
+        Frames(5);
+        EXPECT_EQ(Gems(), 500);
+    }
+}
+
 TEST_F(Purchases, AOneOffWhoseGoodsAreMissingStaysOwed) {
     Start();
     const int units = ArmySize();

@@ -3,10 +3,12 @@
 #include "army/levels/level_manager.h"
 #include "core/master_manager.h"
 #include "core/save/extended_player_prefs.h"
+#include "core/save/player_prefs_value_handler.h"
 #include "economy/store/screens/ui_store_screen.h"
 #include "economy/store/store_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "platform/digest.h"
 #include "platform/settings.h"
 #include "services/adverts/ad_integration.h"
 #include "services/analytics/analytics_manager.h"
@@ -107,6 +109,13 @@ void Purchaser::BuyProductID(const std::string& productId, PurchaseResultDelegat
     FullscreenBlocker::Enable();
 }
 
+namespace {
+
+constexpr std::string_view deliveredKey = "DeliveredTransactions";
+constexpr int keptDeliveries = 20;
+
+}  // namespace
+
 void Purchaser::ProcessPurchase(const std::optional<StoreProduct>& product) {
     if (!product) {
         Log::Info("Tried to process null product");
@@ -115,9 +124,28 @@ void Purchaser::ProcessPurchase(const std::optional<StoreProduct>& product) {
     Log::Info("ProcessPurchase: {}:{}", product->id, product->transactionId);
     Log::Info("ProcessPurchase: {}:{}", product->isoCurrencyCode, product->Price());
 
+    // The last transactions delivered are kept in the same write as their goods. A power cut before the store has
+    // heard of one leaves it asking again at the next start: then it is only confirmed.
+    const std::string delivered = Sha256Hex(product->transactionId).substr(0, 16);
+    std::vector<std::string> lastDelivered = Split(PlayerPrefsValueHandler::GetString(deliveredKey, ""), ' ');
+    std::erase(lastDelivered, std::string());
+    if (std::ranges::find(lastDelivered, delivered) != lastDelivered.end()) {
+        Log::Info("[Purchaser] {} was delivered before the game stopped; confirming it.", product->id);
+        PurchaseService::Instance().Confirm(*product);
+        if (IsInFlight(*product)) FinishPurchase(PurchaseResult::Success);
+        return;
+    }
+
     const auto type = StoreManager::ConvertCodeToPurchaseType(product->id);
     if (!type) Log::Error("[Purchaser] {} is no product of this game; nothing is granted.", product->id);
+    const std::string before = PlayerPrefsValueHandler::GetString(deliveredKey, "");
+    if (type) {
+        lastDelivered.insert(lastDelivered.begin(), delivered);
+        if (std::ssize(lastDelivered) > keptDeliveries) lastDelivered.resize(keptDeliveries);
+        PlayerPrefsValueHandler::SetString(deliveredKey, Join(lastDelivered, " "));
+    }
     const auto award = type ? StoreManager::Instance().AwardProduct(*type) : StoreManager::Award::Failed;
+    if (award != StoreManager::Award::Granted) PlayerPrefsValueHandler::SetString(deliveredKey, before);  // Still owed.
     if (award == StoreManager::Award::Failed) {
         if (IsInFlight(*product)) FinishPurchase(PurchaseResult::Failure);
         return;

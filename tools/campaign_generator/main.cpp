@@ -21,15 +21,16 @@
 #include "core/master_manager.h"
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
+#include "playtest/campaign_shape.h"
 #include "playtest/scratch_game.h"
 #include "playtest/unit_worth.h"
 #include "ui/localisation/loc_ids.h"
 
 namespace {
 
-constexpr int levelsPerStage = 10;
-constexpr int levelsPerEra = 60;
-constexpr int stages = 36;
+using campaign_shape::levelsPerEra;
+using campaign_shape::levelsPerStage;
+using campaign_shape::stages;
 
 // ---- The numbers to tune ----
 

@@ -13,14 +13,15 @@
 #include "engine/base/strings.h"
 #include "engine/render/picture.h"
 #include "playtest/auto_player.h"
+#include "playtest/campaign_shape.h"
 #include "playtest/scratch_game.h"
 #include "playtest/unit_worth.h"
 
 namespace {
 
-constexpr int lastLevel = 360;
-constexpr int levelsPerEra = 60;
-constexpr int levelsPerStage = 10;
+constexpr int lastLevel = campaign_shape::levels;
+using campaign_shape::levelsPerEra;
+using campaign_shape::levelsPerStage;
 constexpr int guidedLevels = 5;
 constexpr int idleMustStickBefore = 20;
 constexpr int lateLevels = 300;

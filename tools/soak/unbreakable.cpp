@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "playtest/campaign_shape.h"
 #include "process_pool.h"
 
 using Json = nlohmann::ordered_json;
@@ -21,8 +22,8 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 using Random = std::mt19937_64;
-// The index of the campaign's last level (360 levels, counted from 0); autoplay says so when it is asked to go past it.
-int lastLevelIndex = 359;
+// The index of the campaign's last level, counted from 0; autoplay says so when it is asked to go past it.
+int lastLevelIndex = campaign_shape::levels - 1;
 
 // The checks print their faults here and count them.
 struct Faults {

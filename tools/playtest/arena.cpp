@@ -65,6 +65,16 @@ void Arena::Muster(bool isPlayer, std::span<const Animals> kinds, int bodies, in
     }
 }
 
+void Arena::Fill(bool isPlayer, Animals kind, Vec2i tiles, int rank) {
+    const Vec2i size = UnitKind::Of(kind).footprint;
+    for (int y = 0; y + size.y <= tiles.y; y += size.y) {
+        for (int x = 0; x + size.x <= tiles.x; x += size.x) {
+            const Vec2 centre = Vec2(x, y) + 0.5f * Vec2(size - Vec2i(tiles.x, 0));
+            Add(kind, isPlayer, {Vec3(centre.x, 0.0f, frontLine + centre.y) * (isPlayer ? -1.0f : 1.0f), rank});
+        }
+    }
+}
+
 void Arena::Start() { MasterManager::BattleManager().StartBattle(); }
 
 int Arena::Bodies(bool isPlayer) { return Count(MasterManager::BattleManager().ViewEnemies(!isPlayer)); }

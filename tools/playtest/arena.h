@@ -29,6 +29,8 @@ public:
     // Stands groups in rows behind a side's front line, taking the kinds in turn, until it has so many bodies
     // or its half of the field is full.
     void Muster(bool isPlayer, std::span<const Animals> kinds, int bodies, int rank = 1);
+    // Covers that many tiles at the middle of a side's front with groups of one kind, as many as fit.
+    void Fill(bool isPlayer, Animals kind, Vec2i tiles, int rank);
     void Start();
 
     static int Bodies(bool isPlayer);

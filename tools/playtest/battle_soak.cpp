@@ -10,6 +10,8 @@ namespace {
 
 constexpr float longestBattle = 240.0f;
 constexpr int rankWithSpecials = 3;
+// Room for one of the largest groups, or for several smaller ones.
+constexpr Vec2i pairingTiles{2, 2};
 constexpr int bossEvery = 4;
 
 std::vector<Animals> DrawKinds(RandomGenerator& random) {
@@ -29,8 +31,8 @@ Animals DrawBoss(RandomGenerator& random) {
 
 void BattleSoak::FightPairing(Animals player, Animals enemy) {
     arena.Clear();
-    arena.AddPlayer(player, {{0.0f, 0.0f, -2.0f}, rankWithSpecials});
-    arena.AddEnemy(enemy, {{0.5f, 0.0f, 2.0f}, rankWithSpecials});
+    arena.Fill(true, player, pairingTiles, rankWithSpecials);
+    arena.Fill(false, enemy, pairingTiles, rankWithSpecials);
     Fight(fmt::format("{} against {}", player, enemy));
     pairings.push_back({player, enemy, Arena::Bodies(true) > 0});
 }

@@ -7,7 +7,7 @@
 #include "engine/base/random_generator.h"
 #include "playtest/arena.h"
 
-// Who won a fight of one group against another.
+// Who won a fight of one kind against another, each filling the same tiles.
 struct PairingResult {
     Animals player{};
     Animals enemy{};
@@ -19,7 +19,7 @@ class BattleSoak {
 public:
     explicit BattleSoak(Action runFrame) : runFrame(std::move(runFrame)) {}
 
-    // One group against another, at a rank where both have their specials.
+    // One kind against another, each side covering the same tiles, at a rank where both have their specials.
     void FightPairing(Animals player, Animals enemy);
     // Two armies that the seed chooses, on a level of the campaign. Some are led by a boss.
     void FightMixed(int seed);

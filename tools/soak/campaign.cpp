@@ -133,7 +133,7 @@ int ReportIdle(std::uint64_t seed) {
                                                  stuck ? "stuck (" + *stuck + ")" : "not stuck", idleMustStickBefore));
 }
 
-// Merging must pay on a full grid, and no kind may beat all the others of its rarity that fill the same tiles.
+// Merging must pay on a full grid, and no kind may beat all the others of its rarity when both fill the same tiles.
 int ReportKinds(const std::vector<PairingResult>& pairings) {
     float leastGain = 1e9f;
     std::string leastAt;
@@ -151,13 +151,9 @@ int ReportKinds(const std::vector<PairingResult>& pairings) {
         !Check(pays, fmt::format("a merged unit is worth at least {:.2f} of its parents ({})", leastGain, leastAt));
 
     const auto catalogue = [](Animals kind) { return MasterManager::AnimalsContainer().GetAnimalUnit(ToInt(kind)); };
-    const auto tiles = [](Animals kind) { return UnitKind::Of(kind).footprint; };
     std::map<Animals, std::pair<int, int>> record;  // Wins and fights against its peers.
     for (const PairingResult& fight : pairings) {
-        if (fight.player == fight.enemy || catalogue(fight.player)->rarity != catalogue(fight.enemy)->rarity ||
-            tiles(fight.player) != tiles(fight.enemy)) {
-            continue;
-        }
+        if (fight.player == fight.enemy || catalogue(fight.player)->rarity != catalogue(fight.enemy)->rarity) continue;
         record[fight.player].first += fight.playerWon;
         ++record[fight.player].second;
     }
@@ -165,7 +161,7 @@ int ReportKinds(const std::vector<PairingResult>& pairings) {
     for (const auto& [kind, score] : record)
         if (score.first == score.second) unbeaten.push_back(EnumName(kind));
     if (pairings.empty()) return failed;
-    failed += !Check(unbeaten.empty(), fmt::format("no kind beats all its peers of the same rarity and tiles{}",
+    failed += !Check(unbeaten.empty(), fmt::format("no kind beats all its peers of the same rarity on the same tiles{}",
                                                    unbeaten.empty() ? "" : ": " + Join(unbeaten, ", ")));
     return failed;
 }

@@ -2,8 +2,10 @@
 #include "soak/campaign.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <stdexcept>
 
 #include "army/catalogue/animals_container.h"
 #include "battle/units/unit_kind.h"
@@ -213,7 +215,9 @@ void DrawChart(const Run& run, const std::filesystem::path& file) {
 }
 
 void WriteBattles(const Run& run, const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file);
+    if (!out) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
     out << "level,boss,won,seconds,bodies,armyWorth,cardsBought,bestRank\n";
     for (const BattleRecord& b : run.battles) {
         out << fmt::format("{},{},{},{:.1f},{},{:.0f},{},{}\n", b.level, b.boss, b.won, b.seconds, b.bodies,

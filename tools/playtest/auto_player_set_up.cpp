@@ -118,8 +118,8 @@ bool AutoPlayer::MakeRoom() {
     const auto answer = [this](std::string_view popup, std::string_view control) {
         return phone.WaitUntil([popup] { return ScreenView::IsOpen(popup); }, longestPopupOpening) && TapAny({control});
     };
-    const auto weakest = LineUp().WeakestInStable();
-    return weakest && hand.DropOnSellTarget(*weakest) && answer("popup:SellConfirmation", "SellConfirmation/Yes");
+    const auto spare = LineUp().SpareInStable();
+    return spare && hand.DropOnSellTarget(*spare) && answer("popup:SellConfirmation", "SellConfirmation/Yes");
 }
 
 // True when it had to be opened.

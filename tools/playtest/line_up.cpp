@@ -1,6 +1,7 @@
 #include "playtest/line_up.h"
 
 #include <algorithm>
+#include <map>
 
 #include "army/army_manager.h"
 #include "battle/field/fight_area.h"
@@ -58,8 +59,15 @@ std::optional<LineUp::Move> LineUp::MergeOnGrid() const {
     return std::nullopt;
 }
 
-std::optional<LineUp::Member> LineUp::WeakestInStable() const {
-    return stabled.empty() ? std::nullopt : std::optional(stabled.back());
+std::optional<LineUp::Member> LineUp::SpareInStable() const {
+    if (stabled.empty()) return std::nullopt;
+    std::map<int, int> cards;  // By kind.
+    for (const auto* members : {&fielded, &stabled}) {
+        for (const Member& member : *members) cards[member.kind] += 1 << (member.rank - 1);
+    }
+    return *std::ranges::min_element(stabled, {}, [&](const Member& member) {
+        return std::pair(cards[member.kind], member.worth);
+    });
 }
 
 float LineUp::WorthOnGrid() const { return WorthOf(fielded); }

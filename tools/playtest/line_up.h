@@ -30,7 +30,9 @@ public:
     std::vector<Move> NextMoves() const;
     // One unit on the grid onto its twin there.
     std::optional<Move> MergeOnGrid() const;
-    std::optional<Member> WeakestInStable() const;
+    // What to sell to make room: a unit of the kind that the army has the fewest cards in, counting each unit by the
+    // cards merged into it, and the weakest of those. Sold so, the cards of the kinds it builds stay to be merged.
+    std::optional<Member> SpareInStable() const;
     float WorthOnGrid() const;
 
 private:

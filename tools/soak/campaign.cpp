@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "army/catalogue/animals_container.h"
-#include "battle/units/unit_kind.h"
 #include "core/global.h"
 #include "core/master_manager.h"
 #include "engine/base/lists.h"

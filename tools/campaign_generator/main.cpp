@@ -36,8 +36,8 @@ using campaign_shape::stages;
 
 // What the measuring player (the soak's campaign) fields, by level: the worth of its grid at every 30th level from
 // level 30. An enemy army is worth a share of it.
-constexpr std::array playerWorth{5000.0f,  9000.0f,  12000.0f, 15000.0f, 18500.0f, 22000.0f,
-                                 26000.0f, 30500.0f, 35500.0f, 40000.0f, 44000.0f, 48000.0f};
+constexpr std::array playerWorth{4600.0f,  9000.0f,  13400.0f, 18000.0f, 23100.0f, 28600.0f,
+                                 35600.0f, 44500.0f, 55000.0f, 65600.0f, 70400.0f, 75800.0f};
 constexpr int levelsPerStep = 30;
 // The share of it at each level of a stage: a breather at its start, then harder, with a dip before the boss.
 constexpr std::array stageShape{0.61f, 0.64f, 0.66f, 0.68f, 0.69f, 0.7f, 0.67f, 0.69f, 0.7f, 1.8f};
@@ -45,19 +45,20 @@ constexpr std::array stageShape{0.61f, 0.64f, 0.66f, 0.68f, 0.69f, 0.7f, 0.67f, 
 constexpr float newEraShare = 0.9f;
 // How much each era's armies fight above or below their worth against the player's, as measured: the worth of
 // late kinds says too little of how hard they are to beat.
-constexpr std::array eraShare{1.0f, 0.93f, 1.0f, 1.1f, 1.05f, 1.08f};
-// And its bosses on top of that, which the player's army of the later eras brings down too easily.
-// Past the third era more only makes their battles longer: they fall however hard they hit.
-constexpr std::array bossEraShare{1.05f, 1.1f, 1.25f, 1.2f, 1.2f, 1.2f};
+constexpr std::array eraShare{1.0f, 0.93f, 1.0f, 1.15f, 1.15f, 1.2f};
+// And its bosses on top of that. A boss stands alone, and the later eras' players field many merged units that bring a
+// single body down easily, so those bosses need the most.
+constexpr std::array bossEraShare{1.15f, 1.2f, 1.35f, 1.7f, 1.7f, 1.7f};
 // A boss that shoots is far harder to reach than its worth says.
 constexpr float shootingBossShare = 0.55f;
-// A boss's health for each of its damage: it should take a while to bring down, not sweep the field.
-constexpr float bossHealthPerDamage = 6.0f;
+// A boss's health for each of its damage: it should take a while to bring down, not sweep the field. The later eras'
+// bosses trade some of it for damage, so that their larger share does not draw their battles out past two minutes.
+constexpr std::array bossHealthPerDamage{6.0f, 6.0f, 6.0f, 4.0f, 4.0f, 4.0f};
 // Enemy health against damage: more makes battles longer.
 constexpr float healthPerDamage = 1.15f;
 
 // What a win pays, growing as cards cost more.
-constexpr float firstCoins = 95.0f;
+constexpr float firstCoins = 170.0f;
 constexpr float coinsGrowthPerLevel = 1.013f;
 constexpr float bossCoins = 2.2f;
 
@@ -471,8 +472,8 @@ private:
                                              static_cast<float>(Global::bossBaseAttackSpeed));
             const float multiplier =
                 TargetWorth(index) / rawWorth * (kind->Shoots() ? shootingBossShare : 1.0f) / WorthFactor(kind->animal);
-            health = multiplier * std::sqrt(bossHealthPerDamage);
-            damage = multiplier / std::sqrt(bossHealthPerDamage);
+            health = multiplier * std::sqrt(bossHealthPerDamage.at(era));
+            damage = multiplier / std::sqrt(bossHealthPerDamage.at(era));
             keys.push_back(fmt::format("\"boss\": \"{}\"", EnumName(name)));
             remark = "The stage's boss.";
         } else {

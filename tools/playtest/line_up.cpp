@@ -65,9 +65,8 @@ std::optional<LineUp::Member> LineUp::SpareInStable() const {
     for (const auto* members : {&fielded, &stabled}) {
         for (const Member& member : *members) cards[member.kind] += 1 << (member.rank - 1);
     }
-    return *std::ranges::min_element(stabled, {}, [&](const Member& member) {
-        return std::pair(cards[member.kind], member.worth);
-    });
+    return *std::ranges::min_element(stabled, {},
+                                     [&](const Member& member) { return std::pair(cards[member.kind], member.worth); });
 }
 
 float LineUp::WorthOnGrid() const { return WorthOf(fielded); }

@@ -98,9 +98,10 @@ int Report(const Run& run) {
     failed += !Check(Share(inRange, Count(battles)) >= 0.8f && longest <= 120.0f,
                      fmt::format("{:.0f} % of battles last 10 to 45 s, the longest {:.0f} s",
                                  100 * Share(inRange, Count(battles)), longest));
-    failed += !Check(eraOneCards * 2 >= eraOneBattles,
-                     fmt::format("buys {} cards in {} battles of the first era, never more than {} battles without one",
-                                 eraOneCards, eraOneBattles, longestWithoutCard));
+    failed +=
+        !Check(eraOneCards * 2 >= eraOneBattles,
+               fmt::format("buys {} cards in {} battles of the first era, never more than {} battle{} without one",
+                           eraOneCards, eraOneBattles, longestWithoutCard, longestWithoutCard == 1 ? "" : "s"));
     failed += !Check(bestRank >= 8, fmt::format("owns a unit of rank {} at the end", bestRank));
     failed += !Check(lateCrowded > 0, fmt::format("{} of {} battles from level {} have {} bodies or more; the most {}",
                                                   lateCrowded, late, lateLevels, crowdedBattle, mostBodies));

@@ -46,7 +46,7 @@ GoogleSpreadsheetStream::GoogleSpreadsheetStream(std::string spreadsheetDocId, s
     : documentId(std::move(spreadsheetDocId)),
       sheet(std::move(sheetId)),
       onEnded(std::move(onFetchResolved)),
-      request(Settings::Current().servers.spreadsheets, ExportPath(documentId, sheet)) {}
+      request("servers.spreadsheets", Settings::Current().servers.spreadsheets, ExportPath(documentId, sheet)) {}
 
 void GoogleSpreadsheetStream::UpdateFetchRequest() {
     if (status != FetchStatus::Running || !request.IsDone()) return;

@@ -133,6 +133,13 @@ TEST_F(LevelData, APortalsPageLeavesTheTableAsItWas) {
     EXPECT_EQ(HealthOfLevel12(), 1.5f);
 }
 
+TEST_F(LevelData, AnAddressThatIsNotHttpsFailsAsAnUnreachableServerWould) {
+    Start(Json::object(), {{"servers", {{"levelData", "http://levels.example"}}}});
+    EXPECT_EQ(HealthOfLevel12(), 7.0f);
+    EXPECT_EQ(Logged("The address in servers.levelData is not contacted"), 1);
+    EXPECT_EQ(Logged("Failed to download Level Data CSV"), 1);
+}
+
 TEST_F(LevelData, ACertificateMustBeTrustedAndNameTheHost) {
     const struct {
         const char* host;

@@ -45,6 +45,8 @@ public:
 
 private:
     void OnAppQuit() override;
+    // The same, after the reading found what it lists as already damaged.
+    bool ValidateArmy(ArmyMap& army, bool sendAnalytic, std::string repairs);
 
     std::map<SavedInts, int> runtimeInts;
     std::map<SavedStrings, std::string> runtimeStrings;

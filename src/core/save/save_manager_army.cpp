@@ -46,7 +46,7 @@ bool Conclude(std::string_view what, const std::string& repairs, bool sendAnalyt
 // Goes through an army unit by unit. The first to claim an army id keeps it.
 class ArmyRepair {
 public:
-    explicit ArmyRepair(const ArmyMap& army) {
+    ArmyRepair(const ArmyMap& army, std::string repairsSoFar) : repairs(std::move(repairsSoFar)) {
         for (const auto& [id, units] : army) {
             for (const UnitContainer& unit : units) used.insert(unit.armyID);
         }
@@ -124,17 +124,20 @@ std::string FormationText(const Formation& formation) {
 ArmyMap SaveManager::LoadTroopInventory() {
     ArmyMap army;
     const std::string text = GetString(SavedStrings::ArmyInventory);
+    // Only a new player has no text at all. A record that cannot be read held a unit or an unlock that is lost now.
     if (text.empty()) return army;
+    std::string unreadable;
     for (const std::string& record : Split(text, '_')) {
         const auto fields = Split(record, ':');
         if (fields.size() < armyFields) {
-            Log::Error("[SaveManager] Skipping \"{}\" in the saved army", record);
+            Log::Error("[SaveManager] Army contains unreadable record \"{}\"", record);
+            unreadable += fmt::format("Unreadable record \"{}\", ", record);
             continue;
         }
         auto& units = army[Number(fields[0])];
         if (const int armyID = Number(fields[1]); armyID != noUnit) units.push_back({Number(fields[2]), armyID});
     }
-    ValidateArmy(army, true);
+    ValidateArmy(army, true, std::move(unreadable));
     return army;
 }
 
@@ -149,8 +152,10 @@ void SaveManager::SaveArmyValues(ArmyMap& army) {
     SetString(SavedStrings::ArmyInventory, Join(records, "_"), true);
 }
 
-bool SaveManager::ValidateArmy(ArmyMap& army, bool sendAnalytic) {
-    ArmyRepair repair(army);
+bool SaveManager::ValidateArmy(ArmyMap& army, bool sendAnalytic) { return ValidateArmy(army, sendAnalytic, ""); }
+
+bool SaveManager::ValidateArmy(ArmyMap& army, bool sendAnalytic, std::string repairs) {
+    ArmyRepair repair(army, std::move(repairs));
     std::vector<int> unknownKinds;
     for (auto& [id, units] : army) {
         if (!KindExists(id)) {

@@ -44,7 +44,7 @@ void RateMe::InitRateMe() {
 Routine RateMe::LookUpStoreId() {
     std::string id = ExtendedPlayerPrefs::GetString(appIDPlayerPrefsKey);
     while (id.empty()) {
-        WebRequest request(Settings::Current().servers.storeLookup,
+        WebRequest request("servers.storeLookup", Settings::Current().servers.storeLookup,
                            fmt::format("/lookup?bundleId={}", AppInfo::identifier));
         while (!request.IsDone()) co_await NextFrame();
         if (request.Failed()) {

@@ -7,16 +7,17 @@
 
 class Transfer;
 
-// A GET over HTTP or HTTPS. It carries no cookies, and always ends: after the time-out at the latest. Dropping it
-// cancels it.
+// A GET over https, or over plain http to this machine alone (localhost, 127.x.x.x, [::1]). It carries no cookies,
+// follows redirects only to https, and always ends: after the time-out at the latest. Dropping it cancels it.
 //
-//     WebRequest request(server, "/table.csv");
+//     WebRequest request("servers.levelData", server, "/table.csv");
 //     while (!request.IsDone()) co_await NextFrame();
 class WebRequest {
 public:
-    // With no server the request has failed at once, and nothing is contacted. Headers are "Name: value".
-    WebRequest(std::string_view server, std::string_view path, const std::vector<std::string>& headers = {},
-               std::optional<float> timeoutSeconds = {});
+    // With no server, or an address that is not allowed, the request has failed at once and nothing is contacted; the
+    // log names the setting that holds the address. Headers are "Name: value".
+    WebRequest(std::string_view setting, std::string_view server, std::string_view path,
+               const std::vector<std::string>& headers = {}, std::optional<float> timeoutSeconds = {});
     ~WebRequest();
 
     // Moves the request on, so ask once a frame.

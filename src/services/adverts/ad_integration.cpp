@@ -130,7 +130,7 @@ int AdIntegration::GetVersion(std::string_view version) {
 Routine AdIntegration::GetServerData() {
     const std::string path =
         fmt::format("/compiled/{}?platform=android&country={}", AppInfo::identifier, NativeSystemLocale::GetLocale());
-    WebRequest request(Settings::Current().servers.advertData, path, {}, dataTimeoutSeconds);
+    WebRequest request("servers.advertData", Settings::Current().servers.advertData, path, {}, dataTimeoutSeconds);
     Log::Info("{}", request.Url());
     while (!request.IsDone()) co_await NextFrame();
 

@@ -69,7 +69,7 @@ Routine AwsManager::DownloadLevelData(int delayForFrames) {
 
 // The time in the query and the two headers keep every cache on the way from answering with an old table.
 Routine AwsManager::GetRequest(std::string path, DownloadCallback callback, AsyncResult<bool> result) {
-    WebRequest request(Settings::Current().servers.levelData, path + "?v=" + GetUTCTime(),
+    WebRequest request("servers.levelData", Settings::Current().servers.levelData, path + "?v=" + GetUTCTime(),
                        {"Cache-Control: max-age=0, no-cache, no-store", "Pragma: no-cache"});
     while (!request.IsDone()) co_await NextFrame();
     callback(request, result);

@@ -6,16 +6,29 @@
 using SaveRepair = GameTest;
 
 TEST_F(SaveRepair, MendsTheArmyAndTheFormationOnceAndForAll) {
+    WriteSettings({{"device", {{"country", "US"}}}});  // A country whose events are reported.
+    const auto armyReports = [this] {
+        std::vector<std::string> messages;
+        for (const Json& report : SentEvents("armyValidation")) {
+            EXPECT_EQ(report["valid"], report["message"] == "");
+            messages.push_back(report["message"]);
+        }
+        return messages;
+    };
     const struct {
         std::string_view why, army, formation, mendedArmy, mendedFormation;
         bool compensated = true;
+        std::optional<std::string> armyReport = "";  // What the first start says of the army; none for no army text.
     } cases[] = {
         {"nothing wrong", "3:0:2_7:-1:-1", "3:0:2:1,0:1,1", "3:0:2_7:-1:-1", "3:0:2:1,0:1,1", false},
-        {"ranks out of range", "5:0:11_5:1:x", "", "5:0:10_5:1:1", ""},
-        {"two units with one id", "2:4:3_2:4:1", "", "2:0:3_2:4:1", ""},
-        {"an unknown kind", "99:0:1_2:1:1", "99:0:1:0,0:0,0", "2:1:1", ""},
-        {"records cut short", "2:0:1_4:1", "2:0:1:0:0-2:0:1:0,0:1,1-", "2:0:1", "2:0:1:0,0:1,1", false},
-        {"no army left", "corrupt", "", "2:0:1", "2:0:1:0,0:1,0", false},
+        {"ranks out of range", "5:0:11_5:1:x", "", "5:0:10_5:1:1", "", true, "Invalid rank 0, Invalid rank 11, "},
+        {"two units with one id", "2:4:3_2:4:1", "", "2:0:3_2:4:1", "", true, "Duplicate army ID 4, "},
+        {"an unknown kind", "99:0:1_2:1:1", "99:0:1:0,0:0,0", "2:1:1", "", true, "Animal doesn't exist 99, "},
+        {"formation records cut short", "2:0:1", "2:0:1:0:0-2:0:1:0,0:1,1-", "2:0:1", "2:0:1:0,0:1,1", false},
+        {"army records cut short", "2:0:1_4:1_", "", "2:0:1", "", true,
+         R"(Unreadable record "4:1", Unreadable record "", )"},
+        {"no army left", "corrupt", "", "2:0:1", "2:0:1:0,0:1,0", true, R"(Unreadable record "corrupt", )"},
+        {"a new player", "", "", "2:0:1", "2:0:1:0,0:1,0", false, std::nullopt},
         {"a minus sign", "3:0:2", "3:-1:2:1,0:1,1", "3:0:2", ""},
         {"a unit placed twice", "2:0:1", "2:0:1:0,0:0,0-2:0:1:0,0:1,0", "2:0:1_2:1:1", "2:0:1:0,0:0,0"},
         {"the id of a unit given back is that of the next lost one", "2:0:1", "4:7:3:0,0:0,0-5:1:2:0,0:1,0",
@@ -23,6 +36,7 @@ TEST_F(SaveRepair, MendsTheArmyAndTheFormationOnceAndForAll) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
+        const std::size_t reportsBefore = armyReports().size();
         Boot({{"ArmyInventory", c.army}, {"CurrentFormation", c.formation}});
         for (int start = 0; start < 2; ++start) {
             Restart();
@@ -30,6 +44,11 @@ TEST_F(SaveRepair, MendsTheArmyAndTheFormationOnceAndForAll) {
             EXPECT_EQ(ReadSave()["CurrentFormation"], c.mendedFormation);
         }
         EXPECT_EQ(ReadSave().value("AwaitingErrorCompensation", 0) == 1, c.compensated);
+
+        std::vector<std::string> reports(2, "");  // The starts after the first find nothing left to mend.
+        if (c.armyReport) reports.insert(reports.begin(), *c.armyReport);
+        const auto sent = armyReports();
+        EXPECT_EQ(std::vector(sent.begin() + static_cast<std::ptrdiff_t>(reportsBefore), sent.end()), reports);
     }
 }
 

@@ -14,13 +14,15 @@ namespace {
 
 using ShippedSounds = GameTest;
 
-// Whatever looks like the name of a sound, in quotes in the code and the data, and whatever the data gives as a
-// sound under any name. A name that the code puts together from a stem ("UI_UpgradeLvl{}") is listed as its stem.
+// Whatever looks like the name of a sound, in quotes in the code and the data, whatever the code hands to the mixer by
+// name, and whatever the data gives as a sound under any name. A name that the code puts together from a stem
+// ("UI_UpgradeLvl{}") is listed as its stem.
 struct EventNames {
     std::set<std::string> names, stems;
 
     void ReadBelow(const fs::path& folder) {
         const std::regex name(R"re("((?:UI|SFX|MUSIC|AMB|Perk|Voice)_[A-Z]\w*)(\{\})?")re");
+        const std::regex played(R"re(Audio::\w+\("([^"]+)")re");
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
             const fs::path kind = entry.path().extension();
             if (kind != ".cpp" && kind != ".h" && kind != ".json") continue;
@@ -32,6 +34,10 @@ struct EventNames {
             }
             std::istringstream lines(text);
             for (std::string line; std::getline(lines, line);) {
+                if (line.find("Audio::") != std::string::npos) {
+                    for (std::sregex_iterator match(line.begin(), line.end(), played), end; match != end; ++match)
+                        names.insert((*match)[1]);
+                }
                 if (line.find('_') == std::string::npos) continue;
                 for (std::sregex_iterator match(line.begin(), line.end(), name), end; match != end; ++match)
                     ((*match)[2].matched ? stems : names).insert((*match)[1]);

@@ -1,5 +1,6 @@
 #include "ui/popups/popup_manager.h"
 
+#include "engine/base/lists.h"
 #include "ui/interface_test.h"
 #include "ui/localisation/ui_loc_label_text.h"
 #include "ui/panels/android_back_button.h"
@@ -20,14 +21,16 @@ protected:
         darkenator->stateLeft.Subscribe([this](std::string_view state, int) { timesDarkened += state == "On"; });
         root.Add<PopupManager>().popupDarkenator = darkenator;
         for (const PopupIDs id : {YesNo, Rate, Credits}) AddPopup(root, id);
+        // An offer, which is bought from its own artwork and has no popup buttons.
+        AddPopup(root, FppBundle, {});
     }
 
-    void AddPopup(Node& root, PopupIDs id) {
+    void AddPopup(Node& root, PopupIDs id, std::vector<float> buttonPositions = {-200.0f, 200.0f}) {
         Node& node = AddEntityNode(root, EnumName(id));
         Popup& popup = *(popups[id] = node.Add<Popup>(id));
         popup.titleText = AddLabel<UILocLabelText>(node);
         popup.bodyText = AddLabel<UILocLabelText>(node);
-        for (const float x : {-200.0f, 200.0f}) {
+        for (const float x : buttonPositions) {
             Node& button = Widget::Create(node, "Button").SetSize({200, 200}).Pin(Anchor::centre, {x, 0}).GetNode();
             popup.popupButtonInfo.push_back(
                 {button.Add<Button>(), AddLabel<UILocLabelText>(button), Popup::NullActionBehaviours::ButtonTurnsOff});
@@ -79,6 +82,44 @@ TEST_F(Popups, TheRequestDecidesTextsAndButtons) {
     EXPECT_EQ(TextOf(*popup.bodyText), "Sell it?");
     EXPECT_EQ(TextOf(*popup.popupButtonInfo[0].buttonText), LocManager::Instance()->Get(LocIDs::Confirm_Ok));
     EXPECT_FALSE(ButtonOf(YesNo, 1).GetNode().IsActive());
+}
+
+TEST_F(Popups, OnlyARequestThatNamesMoreThanThePopupHoldsIsLogged) {
+    using enum LocIDs;
+    const struct {
+        PopupIDs id;
+        std::vector<LocIDs> texts;
+        int actions;
+        bool tooManyTexts, tooManyActions;
+    } cases[] = {
+        {FppBundle, {}, 0, false, false},
+        {FppBundle, {Confirm_Ok}, 0, true, false},
+        {FppBundle, {}, 1, false, true},
+        {YesNo, {}, 0, false, false},
+        {YesNo, {Confirm_Yes, Confirm_No}, 2, false, false},
+        {YesNo, {Confirm_Yes, Confirm_No, Confirm_Ok}, 3, true, true},
+    };
+    const std::string_view textsLine = "has too many LocID's for assigned button texts";
+    const std::string_view actionsLine = "has too many actions for assigned buttons";
+    for (const auto& request : cases) {
+        SCOPED_TRACE(testing::Message() << EnumName(request.id) << " with " << request.texts.size() << " texts and "
+                                        << request.actions << " actions");
+        const int textsBefore = Logged(textsLine), actionsBefore = Logged(actionsLine);
+        PopupInfo info{.popupID = request.id, .buttonCallbacks = std::vector<Action>(request.actions, [] {})};
+        // With none named the request keeps the labels it comes with.
+        if (!request.texts.empty()) info.buttonTexts = request.texts;
+        PopupManager::ShowOrEnqueuePopup(std::move(info));
+        RunFor(1);
+        ASSERT_TRUE(PopupManager::IsPopupActive(request.id));
+        EXPECT_EQ(Logged(textsLine) - textsBefore, request.tooManyTexts ? 1 : 0);
+        EXPECT_EQ(Logged(actionsLine) - actionsBefore, request.tooManyActions ? 1 : 0);
+        // The buttons that are there still take what was named for them.
+        const Popup& popup = *popups[request.id];
+        for (int i = 0; i < std::min(Count(request.texts), Count(popup.popupButtonInfo)); ++i)
+            EXPECT_EQ(TextOf(*popup.popupButtonInfo[i].buttonText), LocManager::Instance()->Get(request.texts[i]));
+        PopupManager::CloseActivePopup();
+        RunFor(1);
+    }
 }
 
 TEST_F(Popups, ASecondTapWhileClosingPaysNothing) {

@@ -108,16 +108,21 @@ void Popup::BindButton(Button& button, Action action) const {
 }
 
 void Popup::AssignButtonTexts(const PopupInfo& info) const {
-    const std::vector<LocIDs>& texts = info.buttonTexts;
-    if (texts.empty()) return;
+    // The usual OK is only offered: a popup without buttons has nowhere to put it, and that is no fault of the request.
+    static const std::vector<LocIDs> usualTexts = {LocIDs::Confirm_Ok};
+    const bool named = !info.buttonTexts.empty();
+    const std::vector<LocIDs>& texts = named ? info.buttonTexts : usualTexts;
     if (std::ranges::count(texts, LocIDs::None) == Count(texts)) {
         return Log::Info("Popup: {} has all empty LocID's. Ensure at least one LocID is valid!", popupID);
     }
     for (int i = 0; i < Count(texts); ++i) {
         if (!HasIndex(popupButtonInfo, i)) {
-            return Log::Info(
-                "Popup: {} has too many LocID's for assigned button texts. Ensure you have texts to assign to!",
-                popupID);
+            if (named) {
+                Log::Info(
+                    "Popup: {} has too many LocID's for assigned button texts. Ensure you have texts to assign to!",
+                    popupID);
+            }
+            return;
         }
         const Ref<UILocLabelBase> label = popupButtonInfo[i].buttonText;
         if (!label) continue;

@@ -26,9 +26,9 @@ struct PopupInfo {
     std::string popupBodyText;
     Sprite popupImage;
 
-    // These three go by the order of the popup's buttons. No texts keeps the labels; with no actions, buttons only
-    // close.
-    std::vector<LocIDs> buttonTexts = {LocIDs::Confirm_Ok};
+    // These three go by the order of the popup's buttons. With no texts named, the first button, if the popup has
+    // one, reads OK; with no actions, buttons only close.
+    std::vector<LocIDs> buttonTexts;
     std::vector<Action> buttonCallbacks;
     std::vector<std::vector<std::string>> buttonSubStrings;
 

@@ -71,7 +71,7 @@ bool UI_LuckyBoost::TryObtainLuckyBoost(AnimalRarity rarity, int& price, const U
 void UI_LuckyBoost::PlayCommonCardSound() { Audio::Play("UI_LuckyBoostCard"); }
 
 void UI_LuckyBoost::PlayEpicCardSound() {
-    Audio::Play("Placeholder");
+    Audio::Play("UI_CardRevealEpic");
     Audio::Play("UI_LuckyBoostCard");
 }
 

@@ -22,13 +22,14 @@ namespace {
 
 constexpr double defaultPatienceSeconds = 60.0;
 
-Json At(Json entry, Vec2 point) {
-    entry["x"] = RoundToInt(point.x);
-    entry["y"] = RoundToInt(point.y);
+// Scripts speak of the window, which is the picture unless the window is no phone's shape.
+Json At(Json entry, Vec2 point, Vec2 pictureCorner) {
+    entry["x"] = RoundToInt(point.x + pictureCorner.x);
+    entry["y"] = RoundToInt(point.y + pictureCorner.y);
     return entry;
 }
 
-void Look(Json& answer) {
+void Look(Json& answer, Vec2 pictureCorner) {
     const auto popup = ScreenView::Popup();
     answer["scene"] = World::Get<Scenes>().ActiveName();
     answer["panels"] = Json::array();
@@ -37,14 +38,14 @@ void Look(Json& answer) {
 
     for (const PanelID panel : ScreenView::Panels()) answer["panels"].push_back(EnumName(panel));
     for (const auto& control : ScreenView::Controls())
-        answer["controls"].push_back(At({{"name", control.name}}, control.point));
+        answer["controls"].push_back(At({{"name", control.name}}, control.point, pictureCorner));
     for (const auto& text : ScreenView::Texts()) {
         answer["texts"].push_back(
             {{"text", text.text}, {"overflows", text.overflows}, {"lacksGlyphs", text.lacksGlyphs}});
     }
     for (const auto& group : ScreenView::Groups()) {
-        answer["groups"].push_back(
-            At({{"player", group.player}, {"kind", EnumName(group.kind)}, {"rank", group.rank}}, group.point));
+        answer["groups"].push_back(At({{"player", group.player}, {"kind", EnumName(group.kind)}, {"rank", group.rank}},
+                                      group.point, pictureCorner));
     }
 }
 
@@ -111,7 +112,11 @@ public:
         return *number;
     }
 
-    Vec2 Point() { return Vec2{Number(), Number()}; }
+    // In the window, as the answers give it.
+    Vec2 Point(Vec2 pictureCorner) {
+        const double x = Number();
+        return Vec2(x, Number()) - pictureCorner;
+    }
 
 private:
     std::vector<std::string> words;
@@ -137,19 +142,19 @@ void Script::Execute(const std::string& command, Arguments& arguments, Json& ans
     if (command == "wait") return phone.Wait(arguments.Number());
     if (command == "until") return Until(arguments);
     if (command == "tap") return Tap(arguments);
-    if (command == "press") return phone.Press(arguments.Point());
-    if (command == "move") return phone.Move(arguments.Point());
+    if (command == "press") return phone.Press(arguments.Point(phone.PictureCorner()));
+    if (command == "move") return phone.Move(arguments.Point(phone.PictureCorner()));
     if (command == "release") return phone.Release();
     if (command == "back") return phone.Back();
     if (command == "clock") return phone.JumpClock(arguments.Number());
     if (command == "autoplay") return Autoplay(TruncToInt(arguments.Number()), answer);
-    if (command == "look") return Look(answer);
+    if (command == "look") return Look(answer, phone.PictureCorner());
     if (command == "state") return State(answer);
     if (command == "shot") return phone.SavePicture(arguments.Rest());
 
     if (command == "drag") {
-        const Vec2 from = arguments.Point();
-        phone.Drag(from, arguments.Point());
+        const Vec2 from = arguments.Point(phone.PictureCorner());
+        phone.Drag(from, arguments.Point(phone.PictureCorner()));
     } else if (command == "focus") {
         const std::string state = arguments.Word();
         if (state != "on" && state != "off") throw PlaytestError("focus is either on or off");
@@ -172,7 +177,7 @@ void Script::Until(Arguments& arguments) {
 }
 
 void Script::Tap(Arguments& arguments) {
-    arguments.NumberIsNext() ? phone.Tap(arguments.Point()) : phone.Tap(arguments.Rest());
+    arguments.NumberIsNext() ? phone.Tap(arguments.Point(phone.PictureCorner())) : phone.Tap(arguments.Rest());
 }
 
 void Script::Autoplay(int levelIndex, Json& answer) {

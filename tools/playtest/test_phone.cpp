@@ -25,13 +25,13 @@ constexpr double usualStartUpSeconds = 8.0;
 }  // namespace
 
 TestPhone::TestPhone(const Options& options)
-    : clock(options.now), world(clock, options.seed), recordingFile(options.recording) {
+    : clock(options.now), world(clock, options.seed), recordingFile(options.recording), window(options.size) {
     Home::Open(options.home);
     if (!recordingFile.empty()) {
         recorder = std::make_shared<Mixer>();
         World::Get<AudioSystem>().Connect(recorder);
     }
-    Screen::Resize(options.size);
+    Screen::Resize(Screen::FitWithin(window));
     Input::Instance();
     StartGame();
     world.Step();
@@ -124,5 +124,13 @@ void TestPhone::SetInForeground(bool on) {
 }
 
 void TestPhone::SavePicture(const std::filesystem::path& file) {
-    if (!World::Get<Renderer>().Capture().SavePng(file)) throw PlaytestError("cannot write " + file.string());
+    Picture picture = World::Get<Renderer>().Capture();
+    if (picture.size != window) {
+        Picture framed(window, Renderer::barColor);
+        framed.Paste(picture, Vec2i(PictureCorner()));
+        picture = std::move(framed);
+    }
+    if (!picture.SavePng(file)) throw PlaytestError("cannot write " + file.string());
 }
+
+Vec2 TestPhone::PictureCorner() const { return Vec2((window - Screen::Size()) / 2); }

@@ -15,6 +15,8 @@ struct PlaytestError : std::runtime_error {
 
 // The whole game on a phone that exists only in memory: no window, and a clock of its own that gives sixty frames to
 // the second. It can do what a player can and nothing else. Points are pixels from the picture's top left.
+// Its window may have any shape: the picture is the largest phone shape within it, as in the game's window, with bars
+// beside or above it.
 class Mixer;
 
 class TestPhone {
@@ -22,7 +24,7 @@ public:
     struct Options {
         std::filesystem::path home;
         std::uint64_t seed = 1;
-        Vec2i size{540, 960};
+        Vec2i size{540, 960};  // The window's.
         DateTime now{2030, 1, 1, 10};
         // If given, all that the game sounds goes into this WAV file, which is written when it quits.
         std::filesystem::path recording;
@@ -52,7 +54,10 @@ public:
     void SetInForeground(bool on);
     void JumpClock(double seconds) { clock.Jump(TimeSpan::FromSeconds(seconds)); }
 
+    // The whole window, bars and all.
     void SavePicture(const std::filesystem::path& file);
+    // Where the picture's top left lies in the window.
+    Vec2 PictureCorner() const;
 
     double Seconds() const { return clock.MonotonicSeconds(); }
     DateTime Now() const { return clock.LocalNow(); }
@@ -65,6 +70,7 @@ private:
     std::filesystem::path recordingFile;
     std::shared_ptr<Mixer> recorder;
     std::vector<std::int16_t> recorded;
+    Vec2i window;
     Vec2 finger;
     bool closed = false;
 };

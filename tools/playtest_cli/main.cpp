@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     CLI::App cli("Plays the game from a script, with no window and as fast as it can. See docs/playtest.md.");
     cli.add_option("--home", options.home, "The folder for the save, the settings and the log")->required();
     cli.add_option("--seed", options.seed, "Seeds the game and the monkey")->capture_default_str();
-    cli.add_option("--size", size, "The screen, in pixels")->capture_default_str();
+    cli.add_option("--size", size, "The window, in pixels")->capture_default_str();
     cli.add_option("--now", now, "The device's local time at the start")->capture_default_str();
     cli.add_option("--record", options.recording, "Writes what the game sounds into this WAV file");
     cli.add_option("script", scriptFile, "The commands; standard input without it")->check(CLI::ExistingFile);

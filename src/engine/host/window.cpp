@@ -12,8 +12,6 @@ namespace {
 
 constexpr Vec2i preferredSize{540, 960};
 constexpr Vec2i smallestSize{225, 400};
-constexpr float widestAspect = 3.0f / 4.0f;
-constexpr float narrowestAspect = 9.0f / 21.0f;
 constexpr int mouseFinger = 0;
 
 Vec2i StartingSize() {
@@ -155,12 +153,7 @@ void Window::HandleWindowEvent(int kind) {
     }
 }
 
-// The game's screen is the largest phone-like shape that fits the window; bars fill the rest.
-void Window::FitScreen() {
-    const Vec2 size = Size();
-    Screen::Resize(
-        {RoundToInt(std::min(size.x, size.y * widestAspect)), RoundToInt(std::min(size.y, size.x / narrowestAspect))});
-}
+void Window::FitScreen() { Screen::Resize(Screen::FitWithin(Size())); }
 
 Vec2 Window::ToScreen(Vec2 shareOfWindow) const {
     const Vec2 size = Size();

@@ -12,5 +12,7 @@ inline float Aspect() { return static_cast<float>(Width()) / static_cast<float>(
 
 // For whoever hosts the game.
 void Resize(Vec2i size);
+// The largest phone shape, from 9:21 to 3:4, that a window of this size holds; bars fill the rest.
+Vec2i FitWithin(Vec2i window);
 
 }  // namespace Screen

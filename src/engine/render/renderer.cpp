@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr Color barColor = Color::Hex(0x1B1429);
-
 std::vector<Ref<Camera>> CamerasInOrder() {
     std::vector<Ref<Camera>> cameras = DrawnList<Camera>::All();
     std::stable_sort(cameras.begin(), cameras.end(), [](const auto& a, const auto& b) { return a->order < b->order; });

@@ -30,6 +30,8 @@ public:
     // overlay is always drawn.
     Ref<Camera> overlayCamera;
     static constexpr int overlayLayer = 5;
+    // Beside the picture in a window of another shape, and behind a scene that no camera clears.
+    static constexpr Color barColor = Color::Hex(0x1B1429);
 
     // For World::Step to call, with the window's context current. The picture is centred, with bars beside it.
     void DrawToWindow(Vec2i windowSize);

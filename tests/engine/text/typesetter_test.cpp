@@ -40,6 +40,28 @@ TEST(Typesetter, ShrinksAsFarAsAllowedAndThenOverflows) {
     EXPECT_TRUE(Typesetter::FitInto("Continue", style, {full.x, 20}).overflows);
 }
 
+// A long name goes on to a second line where its text allows a break, and shrinks only when it has none.
+TEST(Typesetter, AWordTooLongForItsLineBreaksWhereItMayBeforeItShrinks) {
+    const TextStyle style{.size = 40, .wrap = true};
+    const struct {
+        const char* breakable;
+        const char* whole;
+    } names[] = {
+        {"H\u00F6hlen\u00ADmenschen", "H\u00F6hlenmenschen"},                         // A soft hyphen.
+        {"\u30B1\u2060\u30CA\u2060\u30AC\u30DE\u2060\u30F3\u2060\u30E2\u2060\u30B9",  // Word joiners but one.
+         "\u30B1\u2060\u30CA\u2060\u30AC\u2060\u30DE\u2060\u30F3\u2060\u30E2\u2060\u30B9"},
+    };
+    for (const auto& [breakable, whole] : names) {
+        const Vec2 line = Typesetter::Measure(whole, style);
+        const Vec2 box{line.x * 0.7f, 2 * line.y};
+        const Typesetter::Fit wrapped = Typesetter::FitInto(breakable, style, box);
+        EXPECT_EQ(wrapped.fontSize, style.size) << breakable;
+        EXPECT_FALSE(wrapped.overflows) << breakable;
+        EXPECT_GT(wrapped.size.y, 1.5f * line.y) << breakable << " did not take two lines";
+        EXPECT_LT(Typesetter::FitInto(whole, style, box).fontSize, style.size) << whole << " broke without a break";
+    }
+}
+
 TEST(Markup, OnlyWellFormedTagsAreTakenOut) {
     const struct {
         std::string_view text, plain;

@@ -35,9 +35,12 @@ Element TrackStep(UI_MissionsScreen& screen, const TicketRewardItem& step) {
     return Box({
                    Stretched(Shape("pill")).Tint(cream).Size(8.0f, 84.0f).Top(124.0f),
                    Glow(190.0f, white.WithAlpha(0.7f)).Top(-36.0f),
-                   Art(PictureOf(step)).Size(116.0f).Top(),
+                   // The tick sits on its prize's corner, however far apart the steps are.
+                   Art(PictureOf(step))
+                       .Size(116.0f)
+                       .Top()
+                       .Add({Icon("tick", 72.0f).Top(-10.0f).Right(-22.5f).Hidden().Bind(screen.stepTicks)}),
                    Caption(amount).Top(82.0f),
-                   Icon("tick", 72.0f).Top(-10.0f).Right(-4.0f).Hidden().Bind(screen.stepTicks),
                    Amount("ticket", {}, 36.0f).Bottom().Bind(screen.ticketTexts),
                })
         .Span({place - 0.1f, 0.0f}, {place + 0.1f, 1.0f});

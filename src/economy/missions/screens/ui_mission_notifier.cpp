@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/pointer_events.h"
 #include "engine/widgets/slider.h"
@@ -23,6 +24,8 @@ constexpr float highestDrop = 8.0f;  // Canvas units from the top of the screen.
 constexpr float dropStep = 16.0f;
 constexpr float lookEvery = 0.1f;  // Real seconds, while a toast shows.
 constexpr float faintestVisible = 0.02f;
+// Kept clear around what is read or pressed.
+constexpr float breathingRoom = 24.0f;
 
 // Layers that only pass over the screen: the toasts themselves, the touch sparkle, flying coins and a carried unit.
 bool PassesOver(const Canvas& canvas) {
@@ -31,8 +34,21 @@ bool PassesOver(const Canvas& canvas) {
     return panel && Includes(passing, panel->panelID);
 }
 
+float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0.0f : rect.Size().x * rect.Size().y; }
+
+// A text takes the ribbon, plate or pill that it sits on with it.
+Rect WithFrame(const Widget& text, const Rect& area) {
+    constexpr float framesAtMost = 3.0f;  // Times the text's area; more is a panel, not a frame.
+    const Widget* frame = text.Parent();
+    const Image* art = frame ? PartOf<Image>(frame->GetNode()) : nullptr;
+    if (!art || !art->IsEnabled()) return area;
+    const Rect framed = frame->ScreenRect();
+    return AreaOf(framed) <= framesAtMost * AreaOf(area) ? framed : area;
+}
+
 // Where the player reads or presses something, in screen pixels.
 std::vector<Rect> TakenAreas() {
+    const Vec2 room(breathingRoom * Canvas::PixelsPerUnit());
     std::vector<Rect> areas;
     const WidgetList widgets;
     for (const WidgetList::Entry& entry : widgets.Uncovered()) {
@@ -42,8 +58,9 @@ std::vector<Rect> TakenAreas() {
         const PressHandler* control = PartOf<PressHandler>(node);
         const bool read = label && label->IsEnabled() && !label->Text().empty();
         const bool pressed = control && entry.touchable && control->AcceptsPress();
-        const Rect area = entry.VisibleArea();
-        if ((read || pressed) && !area.IsEmpty()) areas.push_back(area);
+        if (!read && !pressed) continue;
+        const Rect area = read ? WithFrame(*entry.widget, entry.VisibleArea()) : entry.VisibleArea();
+        if (!area.IsEmpty()) areas.push_back({area.min - room, area.max + room});
     }
     return areas;
 }

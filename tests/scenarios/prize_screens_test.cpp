@@ -11,6 +11,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/pointer_events.h"
+#include "engine/widgets/sparkles.h"
 #include "engine/widgets/widget.h"
 #include "engine/widgets/widget_list.h"
 #include "screens/collection/turntable.h"
@@ -23,6 +24,7 @@
 #include "support/menu_test.h"
 #include "ui/panels/panel.h"
 #include "ui/panels/panel_manager.h"
+#include "ui/popups/popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/ui_manager.h"
 
@@ -164,6 +166,27 @@ TEST_F(PrizeScreens, TheDailyRewardClosesItselfWhenItIsNotDue) {
     phone->Wait(1.0);
     EXPECT_FALSE(ScreenView::Popup());
     EXPECT_TRUE(CanTap("MainMenu/Play"));
+}
+
+TEST_F(PrizeScreens, TheDailyRewardOverANewUnitHasNoConfettiOverItsDialog) {
+    OpenMenu({{"NextVIPRewardTime", "2020-01-01T00:00:00"}, {"AnimalUnlockFrontingID", archer}});
+    Await("NewAnimalUnlock");
+    ASSERT_EQ(ScreenView::Popup(), PopupIDs::VIPRewards);
+    const Node& dialog = *PopupManager::GetPopup(PopupIDs::VIPRewards)->GetNode().FindDescendant("Dialog");
+
+    // In the order they are drawn: no particle after the dialog's first piece but its own.
+    const WidgetList widgets;
+    bool dialogDrawn = false;
+    std::vector<std::string> above;
+    for (const WidgetList::Entry& entry : widgets.Uncovered()) {
+        const Node& node = entry.widget->GetNode();
+        const bool inDialog = node.IsWithin(dialog);
+        dialogDrawn = dialogDrawn || inDialog;
+        if (dialogDrawn && !inDialog && PartOf<Sparkles>(node))
+            above.push_back(entry.canvas->GetNode().name + "/" + node.name);
+    }
+    EXPECT_TRUE(dialogDrawn);
+    EXPECT_THAT(above, testing::IsEmpty());
 }
 
 TEST_F(PrizeScreens, TheBackKeyOnANewUnitStillStartsTheMergingLesson) {

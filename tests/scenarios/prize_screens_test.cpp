@@ -6,8 +6,14 @@
 #include "economy/wheel/screens/spin_wheel_wedge.h"
 #include "economy/wheel/screens/ui_spin_wheel.h"
 #include "engine/base/strings.h"
+#include "engine/input/screen.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/pointer_events.h"
+#include "engine/widgets/sparkles.h"
 #include "engine/widgets/widget.h"
+#include "engine/widgets/widget_list.h"
 #include "screens/collection/turntable.h"
 #include "screens/collection/ui_animal_tile_collection.h"
 #include "screens/collection/ui_new_animal_unlock.h"
@@ -18,6 +24,7 @@
 #include "support/menu_test.h"
 #include "ui/panels/panel.h"
 #include "ui/panels/panel_manager.h"
+#include "ui/popups/popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/ui_manager.h"
 
@@ -161,6 +168,27 @@ TEST_F(PrizeScreens, TheDailyRewardClosesItselfWhenItIsNotDue) {
     EXPECT_TRUE(CanTap("MainMenu/Play"));
 }
 
+TEST_F(PrizeScreens, TheDailyRewardOverANewUnitHasNoConfettiOverItsDialog) {
+    OpenMenu({{"NextVIPRewardTime", "2020-01-01T00:00:00"}, {"AnimalUnlockFrontingID", archer}});
+    Await("NewAnimalUnlock");
+    ASSERT_EQ(ScreenView::Popup(), PopupIDs::VIPRewards);
+    const Node& dialog = *PopupManager::GetPopup(PopupIDs::VIPRewards)->GetNode().FindDescendant("Dialog");
+
+    // In the order they are drawn: no particle after the dialog's first piece but its own.
+    const WidgetList widgets;
+    bool dialogDrawn = false;
+    std::vector<std::string> above;
+    for (const WidgetList::Entry& entry : widgets.Uncovered()) {
+        const Node& node = entry.widget->GetNode();
+        const bool inDialog = node.IsWithin(dialog);
+        dialogDrawn = dialogDrawn || inDialog;
+        if (dialogDrawn && !inDialog && PartOf<Sparkles>(node))
+            above.push_back(entry.canvas->GetNode().name + "/" + node.name);
+    }
+    EXPECT_TRUE(dialogDrawn);
+    EXPECT_THAT(above, testing::IsEmpty());
+}
+
 TEST_F(PrizeScreens, TheBackKeyOnANewUnitStillStartsTheMergingLesson) {
     Start({{"CurrentCampaignLevel", 2}, {"Has_Seen_Buying_FTUE", 1}, {"AnimalUnlockFrontingID", archer}});
     Await("NewAnimalUnlock");
@@ -296,6 +324,59 @@ TEST_F(PrizeScreens, MissionToastsComeOneAtATimeAndTellOfACompletionOnce) {
     missions.AddToMissionProgress(Missions::KillAnimals, 1);
     phone->Wait(2.5);
     EXPECT_THAT(Texts(), Not(Contains("Mission complete!")));
+}
+
+// What the toast on show hides of everything else that a player reads or presses.
+std::vector<std::string> HiddenByTheToast() {
+    const Node& notifier = PanelManager::GetPanel(PanelID::DailyQuestProgress)->GetNode();
+    Ref<Node> toast = notifier.FindDescendant("Progress");
+    if (!toast->IsActive()) toast = notifier.FindDescendant("Complete");
+    if (!toast->IsActive()) return {"no toast"};
+    const Rect place = Widget::Of(*toast).ScreenRect();
+    if (place.Intersection({{}, Vec2(Screen::Size())}) != place) return {"the edge of the screen"};
+
+    std::vector<std::string> hidden;
+    const WidgetList widgets;
+    for (const WidgetList::Entry& entry : widgets.Uncovered()) {
+        const Node& node = entry.widget->GetNode();
+        const std::string& layer = entry.canvas->GetNode().name;
+        if (layer == "DailyQuestProgress" || layer == "TouchEffects" || entry.color.a < 0.02f) continue;
+        const Label* label = PartOf<Label>(node);
+        const bool read = label && !label->Text().empty();
+        const bool pressed = entry.touchable && PartOf<PressHandler>(node);
+        if ((read || pressed) && !entry.VisibleArea().Intersection(place).IsEmpty()) {
+            hidden.push_back(layer + "/" + (read ? label->PlainText() : node.name));
+        }
+    }
+    return hidden;
+}
+
+TEST_F(PrizeScreens, MissionToastsHideNoCounterTitleControlOrGuidanceAtAnyShape) {
+    using testing::IsEmpty;
+    const auto toast = [this] {
+        MasterManager::MissionManager().AddToMissionProgress(Missions::KillAnimals, 1);
+        phone->Wait(0.6);
+    };
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(450, 1050), Vec2i(1200, 900), Vec2i(1920, 1080)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        screenSize = size;
+        // The buying lesson, which points at the recruit button and speaks of the coins above.
+        Json lesson = twoMissions;
+        lesson.update({{"CurrentCampaignLevel", 1}, {"Coins", 60}});
+        Start(lesson);
+        Await("BattlefieldSetUp");
+        ASSERT_TRUE(Shows("Recruit"));
+        toast();
+        EXPECT_THAT(HiddenByTheToast(), IsEmpty()) << "set-up";
+
+        OpenMenu(twoMissions);
+        toast();
+        EXPECT_THAT(HiddenByTheToast(), IsEmpty()) << "menu";
+        // The wheel opens over the menu while the toast shows, with its title where the toast was.
+        phone->Tap("MainMenu/SpinWheel");
+        phone->Wait(0.6);
+        EXPECT_THAT(HiddenByTheToast(), IsEmpty()) << "wheel";
+    }
 }
 
 TEST_F(PrizeScreens, TheWheelPaysTheSlotUnderItsPointerAndCannotBeLeftMeanwhile) {

@@ -38,7 +38,7 @@ void SetUpTest::Start(const Json& savedValues) {
     TearDown();
     phone.reset();
     std::ofstream(home / "preferences.json") << Json{{"SavedValues", savedValues.dump()}};
-    phone.emplace(TestPhone::Options{.home = home.Path()});
+    phone.emplace(TestPhone::Options{.home = home.Path(), .size = screenSize});
     Await("Splash");
     Tap("Splash/Start");
     phone->Wait(settleSeconds);

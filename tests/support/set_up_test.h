@@ -46,5 +46,6 @@ protected:
     static int Coins();
 
     TemporaryFolder home;
+    Vec2i screenSize{540, 960};  // Of the phones that the next start makes.
     std::optional<TestPhone> phone;
 };

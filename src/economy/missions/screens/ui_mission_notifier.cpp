@@ -6,9 +6,77 @@
 #include "economy/missions/screens/mission_text.h"
 #include "engine/audio/audio.h"
 #include "engine/base/lists.h"
+#include "engine/input/screen.h"
 #include "engine/scene/node.h"
+#include "engine/scene/time.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/pointer_events.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/widget.h"
+#include "engine/widgets/widget_list.h"
+#include "ui/panels/panel.h"
+
+namespace {
+
+constexpr float highestDrop = 8.0f;  // Canvas units from the top of the screen.
+constexpr float dropStep = 16.0f;
+constexpr float lookEvery = 0.1f;  // Real seconds, while a toast shows.
+constexpr float faintestVisible = 0.02f;
+// Kept clear around what is read or pressed.
+constexpr float breathingRoom = 24.0f;
+
+// Layers that only pass over the screen: the toasts themselves, the touch sparkle, flying coins and a carried unit.
+bool PassesOver(const Canvas& canvas) {
+    constexpr std::array passing{PanelID::DailyQuestProgress, PanelID::TouchEffects, PanelID::Flyouts};
+    const Ref<Panel> panel = canvas.GetNode().FindAbove<Panel>();
+    return panel && Includes(passing, panel->panelID);
+}
+
+float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0.0f : rect.Size().x * rect.Size().y; }
+
+// A text takes the ribbon, plate or pill that it sits on with it.
+Rect WithFrame(const Widget& text, const Rect& area) {
+    constexpr float framesAtMost = 3.0f;  // Times the text's area; more is a panel, not a frame.
+    const Widget* frame = text.Parent();
+    const Image* art = frame ? PartOf<Image>(frame->GetNode()) : nullptr;
+    if (!art || !art->IsEnabled()) return area;
+    const Rect framed = frame->ScreenRect();
+    return AreaOf(framed) <= framesAtMost * AreaOf(area) ? framed : area;
+}
+
+// Where the player reads or presses something, in screen pixels.
+std::vector<Rect> TakenAreas() {
+    const Vec2 room(breathingRoom * Canvas::PixelsPerUnit());
+    std::vector<Rect> areas;
+    const WidgetList widgets;
+    for (const WidgetList::Entry& entry : widgets.Uncovered()) {
+        if (entry.color.a < faintestVisible || PassesOver(*entry.canvas)) continue;
+        const Node& node = entry.widget->GetNode();
+        const Label* label = PartOf<Label>(node);
+        const PressHandler* control = PartOf<PressHandler>(node);
+        const bool read = label && label->IsEnabled() && !label->Text().empty();
+        const bool pressed = control && entry.touchable && control->AcceptsPress();
+        if (!read && !pressed) continue;
+        const Rect area = read ? WithFrame(*entry.widget, entry.VisibleArea()) : entry.VisibleArea();
+        if (!area.IsEmpty()) areas.push_back({area.min - room, area.max + room});
+    }
+    return areas;
+}
+
+int Overlaps(const Rect& place, const std::vector<Rect>& areas) {
+    return static_cast<int>(
+        std::ranges::count_if(areas, [&place](const Rect& area) { return !place.Intersection(area).IsEmpty(); }));
+}
+
+// The toast's rectangle in screen pixels if it hung this far below the top.
+Rect PlaceAt(const Rect& toast, float drop) {
+    const float top = static_cast<float>(Screen::Height()) - drop * Canvas::PixelsPerUnit();
+    return {{toast.min.x, top - toast.Size().y}, {toast.max.x, top}};
+}
+
+}  // namespace
 
 void UI_MissionNotifier::QueueProgressDisplay(const Mission& mission) {
     if (mission.notified || Includes(displayQueue, mission.missionID)) return;
@@ -22,8 +90,10 @@ void UI_MissionNotifier::DisableCurrent() {
 }
 
 Routine UI_MissionNotifier::Display() {
-    while (!displayQueue.empty()) {
-        if (!MasterManager::BattleManager().BattleInProgress() && !progressGO->IsActive() && !completeGO->IsActive()) {
+    while (!displayQueue.empty() || ShownToast()) {
+        if (const Ref<Node> toast = ShownToast()) {
+            if (Time::Real() >= nextLook) Place(*toast, true);
+        } else if (!MasterManager::BattleManager().BattleInProgress()) {
             // The day may have turned while it waited.
             if (Mission* mission = MasterManager::MissionManager().FindMission(displayQueue.front())) Show(*mission);
             displayQueue.pop_front();
@@ -38,11 +108,41 @@ void UI_MissionNotifier::Show(Mission& mission) {
         DescribeMission(*completeDescription, mission);
         mission.notified = true;
         Audio::Play("UI_MissionComplete");
+        Place(*completeGO, false);
     } else {
         progressGO->SetActive(true);
         DescribeMission(*progressDescription, mission);
         progressAmount->SetText(fmt::format("{}/{}", mission.progress, mission.goal));
         progressFill->SetValue(ShareDone(mission));
         Audio::Play("UI_MissionProgress");
+        Place(*progressGO, false);
     }
+}
+
+Ref<Node> UI_MissionNotifier::ShownToast() const {
+    if (progressGO->IsActive()) return progressGO;
+    if (completeGO->IsActive()) return completeGO;
+    return {};
+}
+
+void UI_MissionNotifier::Place(Node& toast, bool onlyIfInTheWay) {
+    nextLook = Time::Real() + lookEvery;
+    Widget& widget = Widget::Of(toast);
+    const Rect now = widget.ScreenRect();
+    const std::vector<Rect> taken = TakenAreas();
+    if (onlyIfInTheWay && Overlaps(now, taken) == 0) return;
+
+    // The highest place that hides nothing, or failing that the one that hides least.
+    const float lowest = Canvas::ScreenSize().y - widget.Size().y - highestDrop;
+    float best = highestDrop;
+    int bestOverlaps = std::numeric_limits<int>::max();
+    for (float drop = highestDrop; drop <= lowest && bestOverlaps > 0; drop += dropStep) {
+        const int overlaps = Overlaps(PlaceAt(now, drop), taken);
+        if (overlaps < bestOverlaps) {
+            best = drop;
+            bestOverlaps = overlaps;
+        }
+    }
+    if (onlyIfInTheWay && bestOverlaps >= Overlaps(now, taken)) return;
+    widget.PinY(1.0f, -best);
 }

@@ -10,7 +10,10 @@ class Slider;
 class UILocLabelBase;
 struct Mission;
 
-// The toasts that tell of a mission's progress and completion, one at a time and never during a battle.
+// The toasts that tell of a mission's progress and completion, one at a time and never during a battle. A toast drops
+// in as high on the screen as it can without hiding anything that the player reads or presses there: the counters, the
+// screen's title, its buttons and what the guidance points at. When the screen beneath changes while it shows, it moves
+// out of the new screen's way.
 class UI_MissionNotifier final : public Component {
 public:
     // Each hides itself when its animation ends.
@@ -27,7 +30,10 @@ public:
 private:
     Routine Display();
     void Show(Mission& mission);
+    Ref<Node> ShownToast() const;
+    void Place(Node& toast, bool onlyIfInTheWay);
 
     std::deque<Missions> displayQueue;
     RoutineHandle displayRoutine;
+    float nextLook = 0.0f;  // Real seconds.
 };

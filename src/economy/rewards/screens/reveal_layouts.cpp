@@ -46,8 +46,10 @@ void BuildDailyReward(Node& popups) {
     auto& screen = AddPopup<UI_VIPRewards>(popups, PopupIDs::VIPRewards);
     screen.popup = PopupOf(screen);
     screen.popup->onPopupEnabledCallback.Subscribe(&screen, [&screen] { screen.WhenEnabled(); });
+    // The confetti falls behind the dialog, so that nothing lies over what the player reads and taps.
     Lay(screen,
         {
+            Confetti(),
             Dialog(
                 LocIDs::VIP_Rewards,
                 {
@@ -59,7 +61,6 @@ void BuildDailyReward(Node& popups) {
                     AsPopupButton(kit::Button("Claim", LocIDs::Claim, green)),
                 },
                 gold),
-            Confetti(),
         });
 }
 

@@ -326,17 +326,20 @@ TEST_F(PrizeScreens, MissionToastsComeOneAtATimeAndTellOfACompletionOnce) {
     EXPECT_THAT(Texts(), Not(Contains("Mission complete!")));
 }
 
-// What the toast on show hides of everything else that a player reads or presses.
+// What the toast on show, where it is drawn at this moment, hides of everything else that a player reads or presses.
 std::vector<std::string> HiddenByTheToast() {
     const Node& notifier = PanelManager::GetPanel(PanelID::DailyQuestProgress)->GetNode();
     Ref<Node> toast = notifier.FindDescendant("Progress");
     if (!toast->IsActive()) toast = notifier.FindDescendant("Complete");
     if (!toast->IsActive()) return {"no toast"};
-    const Rect place = Widget::Of(*toast).ScreenRect();
+    const WidgetList widgets;
+    const Ref<Node> sheet = toast->FindDescendant("Sheet");
+    const auto drawn = std::ranges::find(widgets.Entries(), &Widget::Of(*sheet), &WidgetList::Entry::widget);
+    if (drawn == widgets.Entries().end() || drawn->color.a < 0.1f) return {};  // Too faint to hide anything.
+    const Rect place = drawn->toScreen.Bounds(drawn->rect);
     if (place.Intersection({{}, Vec2(Screen::Size())}) != place) return {"the edge of the screen"};
 
     std::vector<std::string> hidden;
-    const WidgetList widgets;
     for (const WidgetList::Entry& entry : widgets.Uncovered()) {
         const Node& node = entry.widget->GetNode();
         const std::string& layer = entry.canvas->GetNode().name;
@@ -376,6 +379,19 @@ TEST_F(PrizeScreens, MissionToastsHideNoCounterTitleControlOrGuidanceAtAnyShape)
         phone->Tap("MainMenu/SpinWheel");
         phone->Wait(0.6);
         EXPECT_THAT(HiddenByTheToast(), IsEmpty()) << "wheel";
+    }
+}
+
+// Not only where it hangs: a toast neither sweeps over the counters nor leaves the screen as it comes and goes.
+TEST_F(PrizeScreens, MissionToastsHideNothingAsTheyComeAndGo) {
+    OpenMenu(twoMissions);
+    MasterManager::MissionManager().AddToMissionProgress(Missions::KillAnimals, 1);
+    phone->Wait(0.05);
+    ASSERT_THAT(HiddenByTheToast(), Not(Contains("no toast")));
+    for (double shown = 0.05; HiddenByTheToast() != std::vector<std::string>{"no toast"}; shown += 0.05) {
+        ASSERT_LT(shown, 3.0) << "the toast does not go";
+        EXPECT_THAT(HiddenByTheToast(), testing::IsEmpty()) << shown << " s after it came";
+        phone->Wait(0.05);
     }
 }
 

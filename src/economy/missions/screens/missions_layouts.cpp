@@ -12,9 +12,11 @@ using namespace kit;
 
 namespace {
 
+// It swells and fades in and out where it hangs, so that a toast hung low never sweeps over what lies above it.
 constexpr std::string_view toast = R"(
     clip Toast 2.4
-      Sheet.y 0:320 .13:0~back .9:0 1:320~in
+      Sheet.scale 0:.85 .13:1~back .9:1 1:.9~in
+      Sheet.alpha 0:0 .08:1 .92:1 1:0
       event 1 Done)";
 
 Sprite PictureOf(const TicketRewardItem& step) {

@@ -1,5 +1,7 @@
 #include "economy/missions/screens/ui_mission_notifier.h"
 
+#include <cmath>
+
 #include "battle/battle_manager.h"
 #include "core/master_manager.h"
 #include "economy/missions/mission_manager.h"
@@ -22,7 +24,8 @@ namespace {
 
 constexpr float highestDrop = 8.0f;  // Canvas units from the top of the screen.
 constexpr float dropStep = 16.0f;
-constexpr float lookEvery = 0.1f;  // Real seconds, while a toast shows.
+constexpr float lookEvery = 0.1f;   // Real seconds, while a toast shows.
+constexpr float glideRate = 14.0f;  // Of the way to its new place, per real second.
 constexpr float faintestVisible = 0.02f;
 // Kept clear around what is read or pressed.
 constexpr float breathingRoom = 24.0f;
@@ -93,6 +96,7 @@ Routine UI_MissionNotifier::Display() {
     while (!displayQueue.empty() || ShownToast()) {
         if (const Ref<Node> toast = ShownToast()) {
             if (Time::Real() >= nextLook) Place(*toast, true);
+            Glide(*toast);
         } else if (!MasterManager::BattleManager().BattleInProgress()) {
             // The day may have turned while it waited.
             if (Mission* mission = MasterManager::MissionManager().FindMission(displayQueue.front())) Show(*mission);
@@ -127,22 +131,45 @@ Ref<Node> UI_MissionNotifier::ShownToast() const {
 
 void UI_MissionNotifier::Place(Node& toast, bool onlyIfInTheWay) {
     nextLook = Time::Real() + lookEvery;
-    Widget& widget = Widget::Of(toast);
-    const Rect now = widget.ScreenRect();
+    const Widget& widget = Widget::Of(toast);
+    const Rect target = PlaceAt(widget.ScreenRect(), targetDrop);
     const std::vector<Rect> taken = TakenAreas();
-    if (onlyIfInTheWay && Overlaps(now, taken) == 0) return;
+    if (onlyIfInTheWay && Overlaps(target, taken) == 0) {
+        proposedDrop.reset();
+        return;
+    }
 
     // The highest place that hides nothing, or failing that the one that hides least.
     const float lowest = Canvas::ScreenSize().y - widget.Size().y - highestDrop;
     float best = highestDrop;
     int bestOverlaps = std::numeric_limits<int>::max();
     for (float drop = highestDrop; drop <= lowest && bestOverlaps > 0; drop += dropStep) {
-        const int overlaps = Overlaps(PlaceAt(now, drop), taken);
+        const int overlaps = Overlaps(PlaceAt(target, drop), taken);
         if (overlaps < bestOverlaps) {
             best = drop;
             bestOverlaps = overlaps;
         }
     }
-    if (onlyIfInTheWay && bestOverlaps >= Overlaps(now, taken)) return;
-    widget.PinY(1.0f, -best);
+    if (!onlyIfInTheWay) {
+        // A new toast drops in where it belongs.
+        shownDrop = targetDrop = best;
+        proposedDrop.reset();
+        Widget::Of(toast).PinY(1.0f, -best);
+        return;
+    }
+    // While the screen beneath is still coming or going, what is in the way changes from one look to the next: the
+    // toast waits until two looks agree on its new place, and then glides there once.
+    if (bestOverlaps >= Overlaps(target, taken) || proposedDrop != best) {
+        proposedDrop = bestOverlaps < Overlaps(target, taken) ? std::optional(best) : std::nullopt;
+        return;
+    }
+    targetDrop = best;
+    proposedDrop.reset();
+}
+
+void UI_MissionNotifier::Glide(Node& toast) {
+    if (shownDrop == targetDrop) return;
+    const float step = std::min(1.0f, glideRate * Time::RealDelta());
+    shownDrop = std::abs(targetDrop - shownDrop) < 1.0f ? targetDrop : std::lerp(shownDrop, targetDrop, step);
+    Widget::Of(toast).PinY(1.0f, -shownDrop);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "economy/missions/missions.h"
 #include "engine/scene/component.h"
@@ -12,8 +13,8 @@ struct Mission;
 
 // The toasts that tell of a mission's progress and completion, one at a time and never during a battle. A toast drops
 // in as high on the screen as it can without hiding anything that the player reads or presses there: the counters, the
-// screen's title, its buttons and what the guidance points at. When the screen beneath changes while it shows, it moves
-// out of the new screen's way.
+// screen's title, its buttons and what the guidance points at. When the screen beneath changes while it shows, it
+// glides out of the new screen's way once that screen has settled.
 class UI_MissionNotifier final : public Component {
 public:
     // Each hides itself when its animation ends.
@@ -32,8 +33,14 @@ private:
     void Show(Mission& mission);
     Ref<Node> ShownToast() const;
     void Place(Node& toast, bool onlyIfInTheWay);
+    void Glide(Node& toast);
 
     std::deque<Missions> displayQueue;
     RoutineHandle displayRoutine;
     float nextLook = 0.0f;  // Real seconds.
+    // Canvas units below the top of the screen: where the toast is, where it is going, and where the last look would
+    // have sent it.
+    float shownDrop = 0.0f;
+    float targetDrop = 0.0f;
+    std::optional<float> proposedDrop;
 };

@@ -363,14 +363,18 @@ TEST_F(PrizeScreens, MissionToastsHideNoCounterTitleControlOrGuidanceAtAnyShape)
     for (const Vec2i& size : {Vec2i(540, 960), Vec2i(450, 1050), Vec2i(1200, 900), Vec2i(1920, 1080)}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         screenSize = size;
-        // The buying lesson, which points at the recruit button and speaks of the coins above.
+        // The buying lesson speaks of the enemy, the coins and the recruit button: the toast waits until it is over,
+        // then drops in over the new card.
         Json lesson = twoMissions;
         lesson.update({{"CurrentCampaignLevel", 1}, {"Coins", 60}});
         Start(lesson);
         Await("BattlefieldSetUp");
         ASSERT_TRUE(Shows("Recruit"));
         toast();
-        EXPECT_THAT(HiddenByTheToast(), IsEmpty()) << "set-up";
+        EXPECT_THAT(HiddenByTheToast(), ElementsAre("no toast")) << "lesson";
+        phone->Tap("BattlefieldSetUp/Buy");
+        phone->Wait(1.0);
+        EXPECT_THAT(HiddenByTheToast(), IsEmpty()) << "new card";
 
         OpenMenu(twoMissions);
         toast();

@@ -18,7 +18,10 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/widget.h"
 #include "engine/widgets/widget_list.h"
+#include "screens/setup/ui_battlefield_set_up.h"
 #include "ui/panels/panel.h"
+#include "ui/panels/panel_manager.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -79,6 +82,15 @@ Rect PlaceAt(const Rect& toast, float drop) {
     return {{toast.min.x, top - toast.Size().y}, {toast.max.x, top}};
 }
 
+// A lesson has the player's whole attention, and speaks of the field and the counters as well as of what it points at:
+// a toast waits until it is over.
+bool ALessonIsShowing() {
+    const Ref<UI_BattlefieldSetUp>& setUp = MasterManager::UIManager().battleFieldSetup;
+    const bool buying =
+        setUp && setUp->GetNode().IsActiveInHierarchy() && setUp->FtueActive() && !setUp->SeenBuyingFTUE();
+    return buying || PanelManager::IsPanelEnabled(PanelID::MergeFtue);
+}
+
 }  // namespace
 
 void UI_MissionNotifier::QueueProgressDisplay(const Mission& mission) {
@@ -97,7 +109,7 @@ Routine UI_MissionNotifier::Display() {
         if (const Ref<Node> toast = ShownToast()) {
             if (Time::Real() >= nextLook) Place(*toast, true);
             Glide(*toast);
-        } else if (!MasterManager::BattleManager().BattleInProgress()) {
+        } else if (!MasterManager::BattleManager().BattleInProgress() && !ALessonIsShowing()) {
             // The day may have turned while it waited.
             if (Mission* mission = MasterManager::MissionManager().FindMission(displayQueue.front())) Show(*mission);
             displayQueue.pop_front();

@@ -11,10 +11,10 @@ class Slider;
 class UILocLabelBase;
 struct Mission;
 
-// The toasts that tell of a mission's progress and completion, one at a time and never during a battle. A toast drops
-// in as high on the screen as it can without hiding anything that the player reads or presses there: the counters, the
-// screen's title, its buttons and what the guidance points at. When the screen beneath changes while it shows, it
-// glides out of the new screen's way once that screen has settled.
+// The toasts that tell of a mission's progress and completion, one at a time and never during a battle or a lesson. A
+// toast drops in as high on the screen as it can without hiding anything that the player reads or presses there: the
+// counters, the screen's title, its buttons and what the guidance points at. When the screen beneath changes while it
+// shows, it glides out of the new screen's way once that screen has settled.
 class UI_MissionNotifier final : public Component {
 public:
     // Each hides itself when its animation ends.

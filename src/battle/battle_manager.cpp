@@ -10,6 +10,7 @@
 #include "economy/missions/screens/ui_mission_notifier.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/node.h"
+#include "engine/scene/time.h"
 #include "screens/battle/ui_hud.h"
 #include "screens/setup/ui_battlefield_set_up.h"
 #include "ui/input/input_manager.h"
@@ -73,8 +74,10 @@ void BattleManager::PauseUnits(bool paused) {
     if (battleInProgress) ForEachUnit([paused](Unit& unit) { unit.SetPaused(paused); });
 }
 
+// A frame in which game time stands still (the pause) only draws: the units take no step in it, not even one that
+// turns them by nothing, so that the fight goes on from exactly where it stopped.
 void BattleManager::OnFrame() {
-    if (battleInProgress) ForEachUnit([](Unit& unit) { unit.OnUpdate(); });
+    if (battleInProgress && Time::Delta() > 0.0f) ForEachUnit([](Unit& unit) { unit.OnUpdate(); });
 }
 
 void BattleManager::OnPhysicsStep() {

@@ -22,8 +22,9 @@ void UI_PauseMenu::OnFirstFrame() {
     WhenEnabled();
 }
 
+// The flag is set without the pause event: stopping game time is all the pause does to the battle, so that it resumes
+// exactly where it stood. The flag itself waits for the next frame (see OnFrame).
 void UI_PauseMenu::WhenEnabled() const {
-    MasterManager::SetPaused(true);
     // The fight holds its breath; the music and the era's air go on.
     AudioPause::PauseCategory(battleSounds);
     Time::SetScale(0.0f);
@@ -34,10 +35,13 @@ void UI_PauseMenu::WhenEnabled() const {
 void UI_PauseMenu::WhenDisabled() {
     AudioUnpause::UnpauseCategory(battleSounds);
     Time::SetScale(1.0f);
-    MasterManager::SetPaused(false);
+    MasterManager::SetPausedQuietly(false);
 }
 
 void UI_PauseMenu::OnFrame() {
+    // Game time stops with the frame after the one in which the pause opened, and what reads the flag must stop with
+    // it: a shot in the air finishes that frame as the rest of the battle does.
+    MasterManager::SetPausedQuietly(true);
     if (AndroidBackButton::WasPressed()) Resume();
 }
 

@@ -110,6 +110,31 @@ TEST_F(CanvasDrawing, ArtPaintedTogetherLandsInPlaceEvenWhenTheAtlasFillsUpWithi
     }
 }
 
+TEST_F(CanvasDrawing, ArtLooksTheSameWhereverItLandsInTheAtlas) {
+    // Fine stripes, turned and enlarged, so that nearly every pixel is filtered between two different texels.
+    WriteFile(home / "stripes.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24"><path
+        d="M0 0H24V24H0Z" fill="#3060A0"/><path d="M0 0H3V24H0ZM7 0H9V24H7ZM13 0H17V24H13ZM20 0H21V24H20Z"
+        fill="#F0C040"/><path d="M0 5H24V6H0ZM0 14H24V17H0Z" fill="#D02050" fill-opacity="0.6"/></svg>)");
+    Image& turned = Widget::Create(canvas, "Turned").SetSize({480, 480}).GetNode().Add<Image>();
+    turned.sprite = "stripes.svg";
+    turned.GetNode().SetLocalRotation(FromEuler({0.0f, 0.0f, 23.0f}));
+    const Picture first = Shot();
+
+    // Wide bands fill the atlas, which starts afresh, and the stripes are painted again further down, below the bands
+    // that it kept.
+    std::vector<Ref<Node>> bands;
+    WriteFile(home / "plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10"><path
+        d="M0 0H40V10H0Z" fill="red" class="base"/></svg>)");
+    for (int i = 0; i < 12; ++i) {
+        Node& band = Widget::Create(canvas, "Band").SetSize({2000, 500}).GetNode();
+        band.Add<Image>().sprite = Sprite("plain.svg").Painted({0.1f * static_cast<float>(i), 0.5f, 0.5f});
+        bands.emplace_back(&band);
+    }
+    Shot();
+    for (const Ref<Node>& band : bands) band->SetActive(false);
+    EXPECT_TRUE(Shot() == first);
+}
+
 TEST_F(CanvasDrawing, WhatLiesBehindASolidScreenIsSkippedOnlyWhileItIsHidden) {
     AddImage("frame.svg");
     Shot();

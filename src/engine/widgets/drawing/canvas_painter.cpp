@@ -73,7 +73,10 @@ const SvgArt* CanvasPainter::ArtOf(const Sprite& sprite) {
 }
 
 Patch CanvasPainter::PatchOf(const Sprite& sprite, Vec2 size, bool grey) {
-    if (sprite.texture) return {.texture = sprite.texture, .pixels = sprite.texture->Size()};
+    if (sprite.texture) {
+        const Vec2i pixels = sprite.texture->Size();
+        return {.texture = sprite.texture, .texels = {{}, Vec2(pixels)}, .pixels = pixels};
+    }
     const SvgArt* art = ArtOf(sprite);
     if (!art) {
         return store->Fetch(PictureStore::Kind::Art, "", [] {
@@ -175,7 +178,7 @@ QuadBatch::Corner CanvasPainter::CornerAt(const Brush& brush, Vec2 point, Vec2 i
     // exactly between two pixels from going different ways.
     constexpr float nudge = 0.01f;
     const bool atRest = toScreen.x == Vec2(canvasScale, 0.0f) && toScreen.y == Vec2(0.0f, canvasScale);
-    return {atRest ? glm::round(toScreen(point) + nudge) : toScreen(point), PointOf(brush.patch.uv, inPicture)};
+    return {atRest ? glm::round(toScreen(point) + nudge) : toScreen(point), PointOf(brush.patch.texels, inPicture)};
 }
 
 void CanvasPainter::DrawText(const std::string& text, const TextStyle& style, const Typesetter::Fit& fit,

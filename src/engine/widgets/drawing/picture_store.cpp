@@ -17,10 +17,10 @@ int Area(Vec2i size) { return size.x * size.y; }
 // Painting is mostly Cairo's and librsvg's work, which share nothing between pictures.
 constexpr unsigned mostPainters = 4;
 
+// The bitmap's first row is at the origin, so its bottom left corner lies its height above it.
 Patch PatchAt(const std::shared_ptr<gl::Surface>& surface, Vec2i corner, Vec2i size, bool opaque) {
-    const Vec2 first = Vec2(corner + border) / Vec2(surface->Size());
-    const Vec2 last = Vec2(corner + border + size) / Vec2(surface->Size());
-    return {surface, nullptr, {{first.x, last.y}, {last.x, first.y}}, size, opaque};
+    return {surface, nullptr, corner + border, {{0.0f, static_cast<float>(size.y)}, {static_cast<float>(size.x), 0.0f}},
+            size,    opaque};
 }
 
 // Sends a bitmap with its edge pixels repeated around it, so that filtering never picks up a neighbour.
@@ -117,7 +117,7 @@ void PictureStore::Finish() {
             continue;
         }
         const Patch patch = Upload(done.place.surface, done.place.corner, bitmaps[job]);
-        if (stillKept && kept->uv == patch.uv) kept->opaque = patch.opaque;
+        if (stillKept && kept->origin == patch.origin) kept->opaque = patch.opaque;
     }
     if (firstError) std::rethrow_exception(firstError);
 }

@@ -15,8 +15,11 @@
 // A picture on the graphics card, or a part of one.
 struct Patch {
     std::shared_ptr<const gl::Surface> surface;
-    TexturePtr texture;                   // Instead of a surface.
-    Rect uv{{0.0f, 0.0f}, {1.0f, 1.0f}};  // Of its bottom left and top right corners.
+    TexturePtr texture;  // Instead of a surface.
+    // Where its bottom left and top right corners lie, in texels from `origin`, a texel corner of the surface. Sampling
+    // is worked out from the origin, so that a picture comes out the same wherever it lies in the atlas.
+    Vec2i origin;
+    Rect texels;
     Vec2i pixels;
     bool opaque = false;
 };

@@ -8,31 +8,43 @@ namespace {
 
 constexpr const char* vertexShader = R"(
 layout(location = 0) in vec2 position;
-layout(location = 1) in vec2 cornerUv;
+layout(location = 1) in vec2 cornerTexel;
 layout(location = 2) in vec4 cornerColor;
+layout(location = 3) in vec2 pictureOrigin;
 uniform vec2 screen;
-out vec2 uv;
+out vec2 texel;
+flat out vec2 origin;
 flat out vec4 color;
 void main() {
-    uv = cornerUv;
+    texel = cornerTexel;
+    origin = pictureOrigin;
     color = cornerColor;
     gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
 })";
 
+// The point to sample is carried in texels of the picture itself, and rounded to a 1024th of a texel (finer than
+// filtering tells apart) before it is moved to where the picture lies. That move and the scaling to the texture are
+// then exact, so the picture is filtered alike wherever the atlas put it, and what was drawn before cannot change how
+// it looks.
 constexpr const char* fragmentShader = R"(
 uniform sampler2D picture;
-in vec2 uv;
+in vec2 texel;
+flat in vec2 origin;
 flat in vec4 color;
 out vec4 result;
-void main() { result = texture(picture, uv) * color; })";
+void main() {
+    vec2 at = origin + floor(texel * 1024.0 + 0.5) / 1024.0;
+    result = texture(picture, at / vec2(textureSize(picture, 0))) * color;
+})";
 
 }  // namespace
 
 QuadBatch::QuadBatch()
     : program(vertexShader, fragmentShader),
       geometry(sizeof(Vertex), {{2, GL_FLOAT, offsetof(Corner, position)},
-                                {2, GL_FLOAT, offsetof(Corner, uv)},
-                                {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}) {}
+                                {2, GL_FLOAT, offsetof(Corner, texel)},
+                                {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+                                {2, GL_FLOAT, offsetof(Vertex, origin)}}) {}
 
 void QuadBatch::Begin(gl::Device& target, Vec2i screenSize) {
     device = &target;
@@ -58,7 +70,7 @@ void QuadBatch::Add(const Patch& patch, const std::array<Corner, 4>& corners, Co
     const Vec4 clamped = glm::clamp(color.Rgba(), 0.0f, 1.0f);
     const glm::u8vec4 bytes(Vec4(Vec3(clamped), additive ? 0.0f : 1.0f) * clamped.a * 255.0f + 0.5f);
     for (const int offset : {0, 1, 2, 0, 2, 3}) indices.push_back(Count(vertices) + offset);
-    for (const Corner& corner : corners) vertices.push_back({corner, bytes});
+    for (const Corner& corner : corners) vertices.push_back({corner, bytes, patch.origin});
 }
 
 void QuadBatch::Cut() {

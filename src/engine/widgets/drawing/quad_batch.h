@@ -12,7 +12,7 @@ class QuadBatch {
 public:
     struct Corner {
         Vec2 position;  // Screen pixels.
-        Vec2 uv;
+        Vec2 texel;     // Of the picture, from its origin.
     };
 
     QuadBatch();
@@ -39,6 +39,7 @@ private:
     struct Vertex {
         Corner corner;
         glm::u8vec4 color;
+        Vec2 origin;
     };
 
     gl::Program program;

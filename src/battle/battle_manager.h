@@ -38,6 +38,8 @@ public:
 
     // Stays true while the winners celebrate, until the end-of-round panel opens.
     bool BattleInProgress() const { return battleInProgress; }
+    // From the end of a battle until its end-of-round panel opens, while the winners celebrate.
+    bool RoundIsOver() const { return static_cast<bool>(eor); }
     void SetBattleInProgress(bool inProgress) { battleInProgress = inProgress; }
     const LevelPtr& LastLevelCompleted() const { return lastLevelCompleted; }  // None after a loss.
 

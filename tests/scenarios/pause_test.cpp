@@ -27,10 +27,7 @@ protected:
         int pausesWhileTheBossAttacked = 0;
     };
 
-    // Plays the battle through and notes in every frame where every body stands and faces, what it has left, and
-    // where each group is seen. With a gap given, the player pauses for two seconds every so often, from the boss's
-    // first attack until it falls.
-    Fight Play(std::optional<float> gap) {
+    void ArriveWithTheArmyOfThatTime() {
         Arrive(bossLevel, {{Caveman, 5, Vec2i(1, 0)},
                            {WoollyMammoth, 1, Vec2i(0, 1)},
                            {Caveman, 2, Vec2i(2, 0)},
@@ -40,6 +37,13 @@ protected:
                            {CavemanArcher, 2, Vec2i(0, 3)},
                            {CavemanArcher, 1, Vec2i(3, 3)},
                            {Caveman, 1, Vec2i(3, 0)}});
+    }
+
+    // Plays the battle through and notes in every frame where every body stands and faces, what it has left, and
+    // where each group is seen. With a gap given, the player pauses for two seconds every so often, from the boss's
+    // first attack until it falls.
+    Fight Play(std::optional<float> gap) {
+        ArriveWithTheArmyOfThatTime();
         BattleManager& battle = MasterManager::BattleManager();
         const Ref<Unit> boss = battle.EnemyArmy().at(0);
         phone->Tap("Fight");
@@ -101,6 +105,43 @@ TEST_F(Pause, LeavesTheBattleExactlyWhereItWas) {
         }
         EXPECT_GT(compared, unpaused.endedAt / 2);
     }
+}
+
+// The back key in the very frame in which the boss falls: the pause opens when the round is already over. It holds
+// the end of the round as it would hold the fight, and leads on to the end-of-round panel, not back to the battle.
+TEST_F(Pause, AskedForAsTheBattleEndsLeadsOnToTheEndOfTheRound) {
+    // Each start is a world of its own.
+    const auto battle = []() -> BattleManager& { return MasterManager::BattleManager(); };
+    const auto fight = [&] {
+        ArriveWithTheArmyOfThatTime();
+        phone->Tap("Fight");
+        ASSERT_TRUE(phone->WaitUntil([&] { return battle().BattleInProgress(); }, 2));
+    };
+    fight();
+    int frames = 0;
+    for (; battle().EnemyArmySize() > 0 && frames < 100000; ++frames) phone->Frame();
+    ASSERT_GT(frames, 0);
+
+    fight();
+    for (int frame = 1; frame < frames; ++frame) phone->Frame();
+    ASSERT_EQ(battle().EnemyArmySize(), 1);
+    phone->Back();
+    ASSERT_EQ(battle().EnemyArmySize(), 0);
+    ASSERT_TRUE(phone->WaitUntil([] { return ScreenView::IsOpen("Pause"); }, 2));
+    EXPECT_EQ(Time::Scale(), 0.0f);
+
+    phone->Tap("Pause/Resume");
+    bool battleShownAgain = false;
+    const bool ended = phone->WaitUntil(
+        [&] {
+            battleShownAgain = battleShownAgain || PanelManager::IsPanelEnabled(PanelID::HUD);
+            return PanelManager::IsPanelEnabled(PanelID::EOR_WinBoss);
+        },
+        30);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(battleShownAgain);
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_FALSE(MasterManager::Paused());
 }
 
 }  // namespace

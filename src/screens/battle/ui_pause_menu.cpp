@@ -46,7 +46,11 @@ void UI_PauseMenu::OnFrame() {
 }
 
 void UI_PauseMenu::Resume() {
-    if (PanelManager::IsPanelEnabled(PanelID::Pause)) PanelManager::SwitchToScreen(PanelID::Pause, PanelID::HUD);
+    if (!PanelManager::IsPanelEnabled(PanelID::Pause)) return;
+    // A pause asked for as the last blow fell opens when the round is already over: the battle display has gone for
+    // good, and the end of the round goes on to its panel.
+    if (MasterManager::BattleManager().RoundIsOver()) return PanelManager::DisablePanel(PanelID::Pause);
+    PanelManager::SwitchToScreen(PanelID::Pause, PanelID::HUD);
 }
 
 void UI_PauseMenu::GiveUp() {

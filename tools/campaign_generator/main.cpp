@@ -45,15 +45,19 @@ constexpr std::array stageShape{0.61f, 0.64f, 0.66f, 0.68f, 0.69f, 0.7f, 0.67f, 
 constexpr float newEraShare = 0.9f;
 // How much each era's armies fight above or below their worth against the player's, as measured: the worth of
 // late kinds says too little of how hard they are to beat.
-constexpr std::array eraShare{1.0f, 0.93f, 1.0f, 1.15f, 1.15f, 1.2f};
-// And its bosses on top of that. A boss stands alone, and the later eras' players field many merged units that bring a
-// single body down easily, so those bosses need the most.
-constexpr std::array bossEraShare{1.15f, 1.2f, 1.35f, 1.7f, 1.7f, 1.7f};
+constexpr std::array eraShare{1.0f, 0.91f, 0.985f, 1.14f, 1.27f, 1.38f};
+// And its bosses on top of that. A boss fells about one body with each blow, every two seconds: it stops the player
+// only by outlasting an army of few bodies. The first two eras' armies are the smallest, so their bosses are the ones
+// that may take a few tries; past the second era a boss that could stop an army would fight for minutes.
+constexpr std::array bossEraShare{1.8f, 1.16f, 1.26f, 1.55f, 1.55f, 1.35f};
+// The same for each stage of an era, from its first: the army grows through an era, and a boss that stops one of forty
+// bodies takes over a minute and a half to do it, so the later bosses of an era are meant to fall at the first try.
+constexpr std::array bossStageShare{1.15f, 1.1f, 0.95f, 0.84f, 0.8f, 0.7f};
 // A boss that shoots is far harder to reach than its worth says.
 constexpr float shootingBossShare = 0.55f;
-// A boss's health for each of its damage: it should take a while to bring down, not sweep the field. The later eras'
-// bosses trade some of it for damage, so that their larger share does not draw their battles out past two minutes.
-constexpr std::array bossHealthPerDamage{6.0f, 6.0f, 6.0f, 4.0f, 4.0f, 4.0f};
+// A boss's health for each of its damage. Its blows mostly fell a body each, so its health is what makes it hard; the
+// later eras' bosses, which do not stop the player, trade some of it for damage to keep their battles short.
+constexpr std::array bossHealthPerDamage{6.0f, 5.0f, 4.0f, 3.0f, 3.0f, 3.0f};
 // Enemy health against damage: more makes battles longer.
 constexpr float healthPerDamage = 1.15f;
 
@@ -66,28 +70,26 @@ constexpr float bossCoins = 2.2f;
 // reach, specials and flight that the worth leaves out. The others count as 1.
 float WorthFactor(Animals kind) {
     using enum Animals;
-    static const std::map<Animals, float> factors{{BlackOps, 1.8f},
-                                                  {BiPlane, 1.5f},
-                                                  {Cowboy, 1.5f},
-                                                  {AntiRiotSquad, 1.4f},
-                                                  {Wasps, 1.4f},
-                                                  {SonofOgg, 1.4f},
-                                                  {Saboteur, 1.35f},
-                                                  {ResistanceFighters, 1.3f},
-                                                  {Tank, 1.3f},
-                                                  {Moose, 1.3f},
-                                                  {SpartanArchers, 1.3f},
-                                                  {Platoon, 1.25f},
-                                                  {Blackbeard, 1.2f},
-                                                  {Ballistas, 1.2f},
-                                                  {Achilles, 1.15f},
-                                                  {USMarine, 1.1f},
-                                                  {PersianSpearmen, 0.8f},
-                                                  {PirateCrew, 0.8f},
-                                                  {VikingRaiders, 0.85f},
-                                                  {SpartanArmy, 0.85f},
-                                                  {Snail, 0.85f},
-                                                  {RomanEmperor, 0.85f}};
+    static const std::map<Animals, float> factors{
+        {BlackOps, 1.95f},     {BiPlane, 1.5f},         {Cowboy, 1.5f},
+        {AntiRiotSquad, 1.5f}, {SpartanArchers, 1.45f}, {Wasps, 1.4f},
+        {SonofOgg, 1.4f},      {Saboteur, 1.35f},       {ResistanceFighters, 1.3f},
+        {Tank, 1.3f},          {Moose, 1.3f},           {Platoon, 1.25f},
+        {Blackbeard, 1.2f},    {Ballistas, 1.2f},       {KnightsTemplar, 1.2f},
+        {Achilles, 1.15f},     {Alien, 1.15f},          {SpaceJet, 1.15f},
+        {USMarine, 1.1f},      {SpartanArmy, 0.95f},    {VikingRaiders, 0.85f},
+        {Snail, 0.85f},        {RomanEmperor, 0.85f},   {PersianSpearmen, 0.8f},
+        {PirateCrew, 0.8f}};
+    const auto factor = factors.find(kind);
+    return factor == factors.end() ? 1.0f : factor->second;
+}
+
+// How much more often a boss of these kinds stops the player than its worth says, as the measured losses showed: the
+// mammoth stuns all that stands around it, and the ballista does less as a boss than its worth as an enemy says. Their
+// health and damage are divided by it; the others count as 1.
+float BossFactor(Animals kind) {
+    using enum Animals;
+    static const std::map<Animals, float> factors{{WoollyMammoth, 1.34f}, {Ballistas, 0.92f}};
     const auto factor = factors.find(kind);
     return factor == factors.end() ? 1.0f : factor->second;
 }
@@ -293,7 +295,7 @@ private:
         const bool boss = index % levelsPerStage == levelsPerStage - 1;
         const int era = index / levelsPerEra;
         return worth * stageShape.at(index % levelsPerStage) * (newEra ? newEraShare : 1.0f) * eraShare.at(era) *
-               (boss ? bossEraShare.at(era) : 1.0f);
+               (boss ? bossEraShare.at(era) * bossStageShare.at(index % levelsPerEra / levelsPerStage) : 1.0f);
     }
 
     const Kind* UnlockAt(int index) const {
@@ -470,8 +472,8 @@ private:
             // A boss of 100 health and damage, with an attack every two seconds.
             const float rawWorth = std::sqrt(static_cast<float>(Global::bossBaseHealth) * Global::bossBaseDamage /
                                              static_cast<float>(Global::bossBaseAttackSpeed));
-            const float multiplier =
-                TargetWorth(index) / rawWorth * (kind->Shoots() ? shootingBossShare : 1.0f) / WorthFactor(kind->animal);
+            const float multiplier = TargetWorth(index) / rawWorth * (kind->Shoots() ? shootingBossShare : 1.0f) /
+                                     (WorthFactor(kind->animal) * BossFactor(kind->animal));
             health = multiplier * std::sqrt(bossHealthPerDamage.at(era));
             damage = multiplier / std::sqrt(bossHealthPerDamage.at(era));
             keys.push_back(fmt::format("\"boss\": \"{}\"", EnumName(name)));

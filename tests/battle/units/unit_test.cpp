@@ -4,6 +4,7 @@
 #include "core/variables.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/render/model_renderer.h"
+#include "services/remote/remote_settings_manager.h"
 #include "support/arena_test.h"
 
 namespace {
@@ -217,7 +218,7 @@ TEST_F(UnitTest, ABossDropsInBlocksWhileItFightsAndPaysBySections) {
     RunFor(1);
     EXPECT_LT(boss.GetDesignContainerScale(), fullSize);
     boss.Damage(45, nullptr);
-    EXPECT_EQ(coins(), 1500);
+    EXPECT_EQ(coins(), RemoteSettingsManager::GetInt("BossCoinReward"));
 
     boss.PrefabContainer()->Reset();
     EXPECT_FALSE(obstacle->IsEnabled());

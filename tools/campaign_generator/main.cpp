@@ -5,7 +5,8 @@
 //
 // An enemy army is a formation with an idea, of its era's kinds. Its strength follows a curve of unit worth, and the
 // level's multipliers take it there from the ranks that the formation chose, so that changing a formation never
-// changes how hard a level is. The curve's numbers are the first thing to tune when the measurements say so.
+// changes how hard a level is. A boss's health follows the same curve, and its blow the bodies it will meet. The
+// curve's numbers are the first thing to tune when the measurements say so.
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
@@ -56,9 +57,9 @@ constexpr std::array bossEraShare{5.8f, 3.4f, 2.45f, 2.68f, 2.68f, 2.34f};
 constexpr std::array bossStageShare{1.1f, 0.93f, 0.85f, 0.74f, 0.67f, 0.66f};
 // A boss that shoots is far harder to reach than its worth says.
 constexpr float shootingBossShare = 0.55f;
-// A boss's blow fells a body of the kinds the player has met at this many ranks above the level's usual rank, and no
-// more: an ordinary body falls to one blow and a merged one takes two or three. A blow that felled any body at once
-// would make each merge cost the player a body against a boss, and stop the player who merges well for many tries.
+// A boss's blow fells a unit of one body of a middling kind of its era at this many ranks above the level's usual rank,
+// and no more: an ordinary body falls to one blow and a merged one takes two or three. A blow that felled any body at
+// once would make each merge cost the player a body against a boss, and stop the player who merges well for many tries.
 constexpr float bossBlowRanks = 1.75f;
 // Enemy health against damage: more makes battles longer.
 constexpr float healthPerDamage = 1.15f;

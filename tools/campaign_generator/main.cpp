@@ -5,7 +5,8 @@
 //
 // An enemy army is a formation with an idea, of its era's kinds. Its strength follows a curve of unit worth, and the
 // level's multipliers take it there from the ranks that the formation chose, so that changing a formation never
-// changes how hard a level is. The curve's numbers are the first thing to tune when the measurements say so.
+// changes how hard a level is. A boss's health follows the same curve, and its blow the bodies it will meet. The
+// curve's numbers are the first thing to tune when the measurements say so.
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
@@ -36,8 +37,8 @@ using campaign_shape::stages;
 
 // What the measuring player (the soak's campaign) fields, by level: the worth of its grid at every 30th level from
 // level 30. An enemy army is worth a share of it.
-constexpr std::array playerWorth{4600.0f,  9000.0f,  13400.0f, 18000.0f, 23100.0f, 28600.0f,
-                                 35600.0f, 44500.0f, 55000.0f, 65600.0f, 70400.0f, 75800.0f};
+constexpr std::array playerWorth{5000.0f,  9700.0f,  14200.0f, 18900.0f, 24000.0f, 29700.0f,
+                                 36500.0f, 44900.0f, 55500.0f, 66900.0f, 71000.0f, 76400.0f};
 constexpr int levelsPerStep = 30;
 // The share of it at each level of a stage: a breather at its start, then harder, with a dip before the boss.
 constexpr std::array stageShape{0.61f, 0.64f, 0.66f, 0.68f, 0.69f, 0.7f, 0.67f, 0.69f, 0.7f, 1.8f};
@@ -45,19 +46,21 @@ constexpr std::array stageShape{0.61f, 0.64f, 0.66f, 0.68f, 0.69f, 0.7f, 0.67f, 
 constexpr float newEraShare = 0.9f;
 // How much each era's armies fight above or below their worth against the player's, as measured: the worth of
 // late kinds says too little of how hard they are to beat.
-constexpr std::array eraShare{1.0f, 0.91f, 0.985f, 1.14f, 1.27f, 1.38f};
-// And its bosses on top of that. A boss fells about one body with each blow, every two seconds: it stops the player
-// only by outlasting an army of few bodies. The first two eras' armies are the smallest, so their bosses are the ones
-// that may take a few tries; past the second era a boss that could stop an army would fight for minutes.
-constexpr std::array bossEraShare{1.8f, 1.16f, 1.26f, 1.55f, 1.55f, 1.35f};
+constexpr std::array eraShare{1.045f, 0.965f, 1.02f, 1.17f, 1.28f, 1.42f};
+// And its bosses' health on top of that: a boss's health is what makes it hard. Its blows fell a body each, every two
+// seconds, so it stops the player only by outlasting an army of few bodies. The first two eras' armies are the
+// smallest, so their bosses are the ones that may take a few tries; past the second era a boss that could stop an army
+// would fight for minutes.
+constexpr std::array bossEraShare{5.8f, 3.4f, 2.45f, 2.68f, 2.68f, 2.34f};
 // The same for each stage of an era, from its first: the army grows through an era, and a boss that stops one of forty
 // bodies takes over a minute and a half to do it, so the later bosses of an era are meant to fall at the first try.
-constexpr std::array bossStageShare{1.15f, 1.1f, 0.95f, 0.84f, 0.8f, 0.7f};
+constexpr std::array bossStageShare{1.1f, 0.93f, 0.85f, 0.74f, 0.67f, 0.66f};
 // A boss that shoots is far harder to reach than its worth says.
 constexpr float shootingBossShare = 0.55f;
-// A boss's health for each of its damage. Its blows mostly fell a body each, so its health is what makes it hard; the
-// later eras' bosses, which do not stop the player, trade some of it for damage to keep their battles short.
-constexpr std::array bossHealthPerDamage{6.0f, 5.0f, 4.0f, 3.0f, 3.0f, 3.0f};
+// A boss's blow fells a unit of one body of a middling kind of its era at this many ranks above the level's usual rank,
+// and no more: an ordinary body falls to one blow and a merged one takes two or three. A blow that felled any body at
+// once would make each merge cost the player a body against a boss, and stop the player who merges well for many tries.
+constexpr float bossBlowRanks = 1.75f;
 // Enemy health against damage: more makes battles longer.
 constexpr float healthPerDamage = 1.15f;
 
@@ -86,7 +89,7 @@ float WorthFactor(Animals kind) {
 
 // How much more often a boss of these kinds stops the player than its worth says, as the measured losses showed: the
 // mammoth stuns all that stands around it, and the ballista does less as a boss than its worth as an enemy says. Their
-// health and damage are divided by it; the others count as 1.
+// health is divided by it; the others count as 1.
 float BossFactor(Animals kind) {
     using enum Animals;
     static const std::map<Animals, float> factors{{WoollyMammoth, 1.34f}, {Ballistas, 0.92f}};
@@ -432,6 +435,23 @@ private:
         }
     }
 
+    // The health of a middling unit of one body of these kinds at this rank, between ranks as they grow.
+    static float BodyHealth(const std::vector<const Kind*>& roster, float rank) {
+        rank = std::clamp(rank, 1.0f, static_cast<float>(Global::maxRank));
+        const int below = std::min(static_cast<int>(rank), Global::maxRank - 1);
+        const auto health = [&](const Kind* kind) {
+            const UnitKind& unit = UnitKind::Of(kind->id);
+            const float low = unit.GetMaxHealth(below - 1);
+            return low * std::pow(unit.GetMaxHealth(below) / low, rank - static_cast<float>(below));
+        };
+        std::vector<float> healths;
+        for (const Kind* kind : roster)
+            if (kind->bodies == 1) healths.push_back(health(kind));
+        if (healths.empty()) std::ranges::transform(roster, std::back_inserter(healths), health);
+        std::ranges::sort(healths);
+        return healths.at(healths.size() / 2);
+    }
+
     std::string Level(int index, int era, Vec2i grid, std::set<const Kind*>& used) {
         const bool boss = index % levelsPerStage == levelsPerStage - 1;
         const Kind* unlock = UnlockAt(index);
@@ -474,8 +494,8 @@ private:
                                              static_cast<float>(Global::bossBaseAttackSpeed));
             const float multiplier = TargetWorth(index) / rawWorth * (kind->Shoots() ? shootingBossShare : 1.0f) /
                                      (WorthFactor(kind->animal) * BossFactor(kind->animal));
-            health = multiplier * std::sqrt(bossHealthPerDamage.at(era));
-            damage = multiplier / std::sqrt(bossHealthPerDamage.at(era));
+            health = multiplier;
+            damage = BodyHealth(roster, static_cast<float>(BaseRank(index)) + bossBlowRanks) / Global::bossBaseDamage;
             keys.push_back(fmt::format("\"boss\": \"{}\"", EnumName(name)));
             remark = "The stage's boss.";
         } else {

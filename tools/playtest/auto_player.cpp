@@ -66,6 +66,8 @@ BattleRecord RecordOfStart() {
                         .cardsBought = MasterManager::RewardsManager().NumberOfCardsBought(),
                         .armyWorth = LineUp().WorthOnGrid(),
                         .enemyDamageShare = battle.CurrentNerfMultiplier()};
+    record.playerHealth = BattleManager::GetTotalHealth(battle.ViewEnemies(false));
+    record.playerDamagePerSecond = BattleManager::GetTotalDPS(battle.ViewEnemies(false));
     for (const auto& unit : MasterManager::ArmyManager().GetAllUnits())
         record.bestRank = std::max(record.bestRank, unit.unitRank);
     return record;

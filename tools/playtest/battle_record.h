@@ -14,6 +14,8 @@ struct BattleRecord {
     int bestRank = 0;
     float armyWorth = 0.0f;
     float enemyDamageShare = 1.0f;  // What the nerf has left.
+    float playerHealth = 0.0f;      // Of all its bodies.
+    float playerDamagePerSecond = 0.0f;
 
     bool won = false;
     float seconds = 0.0f;

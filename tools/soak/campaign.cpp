@@ -218,10 +218,10 @@ void WriteBattles(const Run& run, const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file);
     if (!out) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
-    out << "level,boss,won,seconds,bodies,armyWorth,cardsBought,bestRank\n";
+    out << "level,boss,won,seconds,bodies,armyWorth,cardsBought,bestRank,playerHealth,playerDamagePerSecond\n";
     for (const BattleRecord& b : run.battles) {
-        out << fmt::format("{},{},{},{:.1f},{},{:.0f},{},{}\n", b.level, b.boss, b.won, b.seconds, b.bodies,
-                           b.armyWorth, b.cardsBought, b.bestRank);
+        out << fmt::format("{},{},{},{:.1f},{},{:.0f},{},{},{:.0f},{:.0f}\n", b.level, b.boss, b.won, b.seconds,
+                           b.bodies, b.armyWorth, b.cardsBought, b.bestRank, b.playerHealth, b.playerDamagePerSecond);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/variables.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/render/model_renderer.h"
+#include "services/remote/remote_settings_manager.h"
 #include "support/arena_test.h"
 
 namespace {
@@ -209,15 +210,18 @@ TEST_F(UnitTest, ABossDropsInBlocksWhileItFightsAndPaysBySections) {
     EXPECT_EQ(boss.CurrentState(), AnimalStates::Attacking);
 
     const auto coins = [] { return MasterManager::InventoryManager().GetRewardsThisRound(Currency::Coins); };
+    const int bounty = RemoteSettingsManager::GetInt("BossCoinReward");
+    EXPECT_GT(bounty, 0);
     boss.Damage(5, nullptr);
     EXPECT_EQ(coins(), 0);
     const float fullSize = boss.GetDesignContainerScale();
     boss.Damage(50, nullptr);
     EXPECT_GT(coins(), 0);
+    EXPECT_LT(coins(), bounty);
     RunFor(1);
     EXPECT_LT(boss.GetDesignContainerScale(), fullSize);
     boss.Damage(45, nullptr);
-    EXPECT_EQ(coins(), 1500);
+    EXPECT_EQ(coins(), bounty);
 
     boss.PrefabContainer()->Reset();
     EXPECT_FALSE(obstacle->IsEnabled());

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawn_list.h"
 #include "engine/render/passes/finishing_pass.h"
+#include "engine/render/passes/rehearsal.h"
 #include "engine/render/passes/scene_pass.h"
 
 namespace {
@@ -25,7 +26,7 @@ struct ScreenPicture {
 
 }  // namespace
 
-Renderer::Renderer() = default;
+Renderer::Renderer() : rehearsal(std::make_unique<Rehearsal>()) {}
 Renderer::~Renderer() = default;
 
 DrawStats Renderer::LastFrame() const { return device ? device->Stats() : DrawStats(); }
@@ -39,6 +40,16 @@ void Renderer::DrawToWindow(Vec2i windowSize) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Id());
     glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    RehearseNext();
+}
+
+void Renderer::Rehearse(std::function<void(gl::Device& device, const gl::RenderTarget& target)> scene) {
+    rehearsal->Add(std::move(scene));
+}
+
+bool Renderer::RehearseNext() {
+    if (!device) device = std::make_unique<gl::Device>();
+    return rehearsal->Step(*device);
 }
 
 void Renderer::Draw() {

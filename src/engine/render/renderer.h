@@ -8,10 +8,12 @@
 #include "engine/render/picture.h"
 
 class Camera;
+class Rehearsal;
 
 namespace gl {
 class Device;
-}
+class RenderTarget;
+}  // namespace gl
 
 // Draws the world: the cameras that have textures, then those of the screen, their blur and grade, and the overlay.
 // It touches OpenGL only once a picture is asked for; if there is none to be had, it throws GraphicsError.
@@ -33,8 +35,13 @@ public:
     // Beside the picture in a window of another shape, and behind a scene that no camera clears.
     static constexpr Color barColor = Color::Hex(0x1B1429);
 
-    // For World::Step to call, with the window's context current. The picture is centred, with bars beside it.
+    // For World::Step to call, with the window's context current. The picture is centred, with bars beside it. The
+    // window's first frames also rehearse, one a frame, the ways of drawing that are to come.
     void DrawToWindow(Vec2i windowSize);
+    // A way of drawing that lies outside the renderer, to rehearse.
+    void Rehearse(std::function<void(gl::Device& device, const gl::RenderTarget& target)> scene);
+    // Draws the next way still to rehearse unseen (see Rehearsal), and says whether there was one.
+    bool RehearseNext();
     // Draws the screen now, with or without a window, and keeps the picture to itself.
     void Draw();
     // Draws the screen now, with or without a window, and reads the picture back.
@@ -50,4 +57,5 @@ private:
 
     Overlay overlay;
     std::unique_ptr<gl::Device> device;
+    std::unique_ptr<Rehearsal> rehearsal;
 };

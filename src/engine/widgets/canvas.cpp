@@ -25,6 +25,15 @@ struct EnabledCanvases {
             asked.reset();
             device.Get<CanvasPainter>().DrawAll(device, widgets);
         });
+        // Art that has no transparent pixel is drawn without blending, and a driver may compile pictures whose sides
+        // are powers of two apart from others: the atlas is square, a large picture has a surface of its own size.
+        for (const Vec2i& pictureSize : {Vec2i(4), Vec2i(6)}) {
+            for (const bool opaque : {false, true}) {
+                World::Get<Renderer>().Rehearse([=](gl::Device& device, const gl::RenderTarget& target) {
+                    device.Get<CanvasPainter>().Rehearse(device, target, pictureSize, opaque);
+                });
+            }
+        }
     }
 
     std::vector<Ref<Canvas>> list;

@@ -174,6 +174,25 @@ TEST_F(Drawing, TheSameSeedGivesThePictureAgainHoweverOftenItWasDrawn) {
     EXPECT_FALSE(play(8, false) == first);
 }
 
+TEST_F(Drawing, RehearsingTheWaysOfDrawingChangesNoPicture) {
+    Camera& camera = AddCamera();
+    camera.blur = 0.3f;
+    camera.grade.saturation = 0.8f;
+    Root().AddChild("Ground").Add<ModelRenderer>("environments/clearing");
+    Node& body = Root().AddChild("Body");
+    body.Add<ModelRenderer>("units/caveman", 3);
+    body.Add<BlobShadow>();
+    body.Add<ParticleEmitter>("Pop");
+    ShowOverScreen(std::make_shared<Texture>(Vec2i(8), [] { return Picture(Vec2i(8)); }));
+    Frames(2);
+    const Picture before = Capture();
+
+    int rehearsed = 0;
+    while (World::Get<Renderer>().RehearseNext()) ++rehearsed;
+    EXPECT_GE(rehearsed, 10);
+    EXPECT_TRUE(Capture() == before);
+}
+
 TEST_F(Drawing, StillPicturesHaveSmoothEdgesOnEveryDriver) {
     // A flat green ball on black: where smoothing is on, the pixels along its outline are only partly covered.
     AddCamera();

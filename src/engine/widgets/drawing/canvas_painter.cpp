@@ -173,6 +173,18 @@ void CanvasPainter::DrawRect(const Brush& brush, const Rect& rect, const Rect& p
         brush.color, brush.additive);
 }
 
+void CanvasPainter::Rehearse(gl::Device& device, const gl::RenderTarget& target, Vec2i pictureSize, bool opaque) {
+    const auto surface = std::make_shared<gl::Surface>(pictureSize);
+    const auto size = Vec2(pictureSize);
+    const Patch patch{surface, nullptr, {}, {{0.0f, size.y}, {size.x, 0.0f}}, pictureSize, opaque};
+    const Vec2 far = Vec2(target.Size());
+    batch.Begin(device, target.Size());
+    batch.Add(patch,
+              {{{{0.0f, 0.0f}, {0.0f, size.y}}, {{far.x, 0.0f}, size}, {far, {size.x, 0.0f}}, {{0.0f, far.y}, {}}}},
+              Colors::white, false);
+    batch.End();
+}
+
 QuadBatch::Corner CanvasPainter::CornerAt(const Brush& brush, Vec2 point, Vec2 inPicture) const {
     // What is neither turned nor scaled lands on whole pixels, which keeps it sharp. The nudge keeps corners that fall
     // exactly between two pixels from going different ways.

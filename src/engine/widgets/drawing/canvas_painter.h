@@ -13,6 +13,8 @@
 class CanvasPainter final : public Painter {
 public:
     void DrawAll(gl::Device& device, const WidgetList& widgets);
+    // Lays one picture of this size, opaque or not, over the target: a way of drawing for the renderer to rehearse.
+    void Rehearse(gl::Device& device, const gl::RenderTarget& target, Vec2i pictureSize, bool opaque);
 
     void DrawImage(const Image& image, const Rect& rect) override;
     void DrawText(const std::string& text, const TextStyle& style, const Typesetter::Fit& fit, Vec2 topLeft) override;

@@ -1,12 +1,16 @@
 #include <numbers>
 
+#include "army/areas/area_manager.h"
 #include "army/catalogue/animals_container.h"
+#include "battle/battle_manager.h"
+#include "battle/units/unit.h"
 #include "economy/missions/mission_manager.h"
 #include "economy/rewards/rewards_manager.h"
 #include "economy/wheel/screens/spin_wheel_wedge.h"
 #include "economy/wheel/screens/ui_spin_wheel.h"
 #include "engine/base/strings.h"
 #include "engine/input/screen.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -27,6 +31,7 @@
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets/watched.h"
 
 namespace {
 
@@ -326,7 +331,9 @@ TEST_F(PrizeScreens, MissionToastsComeOneAtATimeAndTellOfACompletionOnce) {
     EXPECT_THAT(Texts(), Not(Contains("Mission complete!")));
 }
 
-// What the toast on show, where it is drawn at this moment, hides of everything else that a player reads or presses.
+// What the toast on show, where it is drawn at this moment, hides of everything else that a player reads, presses or
+// watches: texts, controls, the prize that a screen shows and, on the set-up, the armies on the field. Nor does it
+// come near the top of the picture, where a tall phone has its notch or camera.
 std::vector<std::string> HiddenByTheToast() {
     const Node& notifier = PanelManager::GetPanel(PanelID::DailyQuestProgress)->GetNode();
     Ref<Node> toast = notifier.FindDescendant("Progress");
@@ -337,34 +344,51 @@ std::vector<std::string> HiddenByTheToast() {
     const auto drawn = std::ranges::find(widgets.Entries(), &Widget::Of(*sheet), &WidgetList::Entry::widget);
     if (drawn == widgets.Entries().end() || drawn->color.a < 0.1f) return {};  // Too faint to hide anything.
     const Rect place = drawn->toScreen.Bounds(drawn->rect);
-    if (place.Intersection({{}, Vec2(Screen::Size())}) != place) return {"the edge of the screen"};
+    const Vec2 screen(Screen::Size());
+    if (place.Intersection({{}, screen}) != place) return {"the edge of the screen"};
+    if (place.max.y > 0.97f * screen.y + 0.5f) return {"the notch"};
 
     std::vector<std::string> hidden;
+    const auto hides = [&place](const Rect& area) { return !area.Intersection(place).IsEmpty(); };
     for (const WidgetList::Entry& entry : widgets.Uncovered()) {
         const Node& node = entry.widget->GetNode();
         const std::string& layer = entry.canvas->GetNode().name;
         if (layer == "DailyQuestProgress" || layer == "TouchEffects" || entry.color.a < 0.02f) continue;
         const Label* label = PartOf<Label>(node);
         const bool read = label && !label->Text().empty();
-        const bool pressed = entry.touchable && PartOf<PressHandler>(node);
-        if ((read || pressed) && !entry.VisibleArea().Intersection(place).IsEmpty()) {
+        // A tap anywhere on the screen is no control that a toast could hide.
+        const bool pressed =
+            entry.touchable && PartOf<PressHandler>(node) && glm::round(entry.VisibleArea().Size()) != screen;
+        const bool watched = static_cast<bool>(node.FindAbove<Watched>());
+        if ((read || pressed || watched) && hides(entry.VisibleArea())) {
             hidden.push_back(layer + "/" + (read ? label->PlainText() : node.name));
+        }
+    }
+    if (ScreenView::IsOpen("BattlefieldSetUp") && !widgets.ScreenCover()) {
+        const Camera& camera = MasterManager::AreaManager().GetCamera(MenuAreas::GameArea);
+        for (const bool player : {true, false}) {
+            for (const Ref<Unit>& body : MasterManager::BattleManager().GetFriendlies(player)) {
+                const std::string kind = EnumName(body->Kind().animal);
+                if (hides(body->SeenArea(camera))) hidden.push_back((player ? "our " : "their ") + kind);
+            }
         }
     }
     return hidden;
 }
 
-TEST_F(PrizeScreens, MissionToastsHideNoCounterTitleControlOrGuidanceAtAnyShape) {
+TEST_F(PrizeScreens, MissionToastsHideNothingThatMattersAtAnyShape) {
     using testing::IsEmpty;
     const auto toast = [this] {
         MasterManager::MissionManager().AddToMissionProgress(Missions::KillAnimals, 1);
         phone->Wait(0.6);
     };
+    // Where nothing is free, the toast that showed has left.
+    const auto hidesNothing = testing::AnyOf(IsEmpty(), ElementsAre("no toast"));
     for (const Vec2i& size : {Vec2i(540, 960), Vec2i(450, 1050), Vec2i(1200, 900), Vec2i(1920, 1080)}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         screenSize = size;
         // The buying lesson speaks of the enemy, the coins and the recruit button: the toast waits until it is over,
-        // then drops in over the new card.
+        // then drops in over the new card, clear of the card and its star.
         Json lesson = twoMissions;
         lesson.update({{"CurrentCampaignLevel", 1}, {"Coins", 60}});
         Start(lesson);
@@ -375,6 +399,21 @@ TEST_F(PrizeScreens, MissionToastsHideNoCounterTitleControlOrGuidanceAtAnyShape)
         phone->Tap("BattlefieldSetUp/Buy");
         phone->Wait(1.0);
         EXPECT_THAT(HiddenByTheToast(), IsEmpty()) << "new card";
+        // Back on the set-up, where the lesson has just shown the player the enemy.
+        Tap("NewCard/Continue");
+        toast();
+        EXPECT_THAT(HiddenByTheToast(), IsEmpty()) << "set-up";
+
+        // A chest, as it lands and as it opens and its card rises from it.
+        OpenMenu(twoMissions);
+        Rewards().OpenStoreChest(std::array{1, 0, 0}, ChestTypes::Beast, 1);
+        PanelManager::EnablePanel(PanelID::Unlock);
+        phone->Wait(1.0);
+        toast();
+        EXPECT_THAT(HiddenByTheToast(), IsEmpty()) << "chest";
+        phone->Tap("Unlock/Continue");
+        phone->Wait(1.2);
+        EXPECT_THAT(HiddenByTheToast(), hidesNothing) << "opened chest";
 
         OpenMenu(twoMissions);
         toast();
@@ -383,7 +422,42 @@ TEST_F(PrizeScreens, MissionToastsHideNoCounterTitleControlOrGuidanceAtAnyShape)
         phone->Tap("MainMenu/SpinWheel");
         phone->Wait(0.6);
         EXPECT_THAT(HiddenByTheToast(), IsEmpty()) << "wheel";
+
+        // The kills of the battle tell of themselves on the victory screen.
+        Arrive(0, {{Animals::Caveman, 10, Vec2i(1, 0)}}, twoMissions);
+        Tap("Fight");
+        Await("EOR_Win");
+        EXPECT_THAT(HiddenByTheToast(), IsEmpty()) << "victory";
     }
+}
+
+// A toast that the next screen leaves no room for steps aside, and one that finds no room waits for the screen to
+// change.
+TEST_F(PrizeScreens, MissionToastsWaitForRoomRatherThanCoverAPrize) {
+    const std::vector<std::string> noToast{"no toast"};
+    const auto progress = [] { MasterManager::MissionManager().AddToMissionProgress(Missions::KillAnimals, 1); };
+    OpenMenu(twoMissions);
+    progress();
+    phone->Wait(0.1);
+    ASSERT_THAT(Texts(), Contains("1/200"));
+    // The chest lands where the toast was: it goes, and comes back above the chest, since it had hardly been read.
+    Rewards().OpenStoreChest(std::array{1, 0, 0}, ChestTypes::Beast, 1);
+    PanelManager::EnablePanel(PanelID::Unlock);
+    phone->Wait(0.6);
+    EXPECT_EQ(HiddenByTheToast(), noToast);
+    ASSERT_TRUE(phone->WaitUntil([&noToast] { return HiddenByTheToast() != noToast; }, 2.0));
+    EXPECT_THAT(HiddenByTheToast(), testing::IsEmpty());
+
+    // On this phone the open chest leaves no room between its title and its card.
+    TapAndWatch("Unlock/Continue");
+    ASSERT_TRUE(phone->WaitUntil([&noToast] { return HiddenByTheToast() == noToast; }, 2.0));
+    progress();
+    for (double waited = 0.0; waited < 3.0; waited += 0.1) {
+        ASSERT_EQ(HiddenByTheToast(), noToast) << waited << " s after the progress";
+        phone->Wait(0.1);
+    }
+    Tap("Unlock/Claim");
+    EXPECT_THAT(Texts(), Contains("2/200"));
 }
 
 // Not only where it hangs: a toast neither sweeps over the counters nor leaves the screen as it comes and goes.

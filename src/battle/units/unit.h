@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 
 class Animator;
+class Camera;
 class Collider;
 class Model;
 class NavAgent;
@@ -134,6 +135,8 @@ public:
     void StopSheening();
     void GoToPreviewPose(int index);
     void StartBossDrop(float height, float speed, Curve curve);
+    // Where the camera shows the body, in screen pixels; empty when the body is gone or out of sight.
+    Rect SeenArea(const Camera& camera) const;
 
     // Effects and sounds (unit_effects.cpp)
 

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 
 #include "army/army_manager.h"
@@ -13,6 +14,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/random.h"
 
@@ -125,6 +127,21 @@ void Unit::GoToPreviewPose(int index) {
 
 void Unit::StartBossDrop(float height, float speed, Curve curve) {
     if (GetNode().IsActiveInHierarchy()) StartRoutine(DropIn(height, speed, std::move(curve)));
+}
+
+Rect Unit::SeenArea(const Camera& camera) const {
+    if (dead || !meshContainer || !meshContainer->renderer->IsActiveAndEnabled()) return {};
+    const Node& figure = meshContainer->renderer->GetNode();
+    const Bounds& box = meshContainer->renderer->GetModel()->RestBounds();
+    Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{(corner & 1) != 0 ? box.max.x : box.min.x, (corner & 2) != 0 ? box.max.y : box.min.y,
+                         (corner & 4) != 0 ? box.max.z : box.min.z};
+        const Vec3 seen = camera.WorldToScreen(figure.ToWorld(point));
+        if (seen.z <= 0.0f) return {};  // Behind the camera.
+        area = {glm::min(area.min, Vec2(seen)), glm::max(area.max, Vec2(seen))};
+    }
+    return area.Intersection({{}, Vec2(camera.PixelSize())});
 }
 
 // The speed is in height per frame, over the curve of the seconds since the start.

@@ -5,6 +5,7 @@
 #include "ui/flyouts/flyouts_layout.h"
 #include "ui/flyouts/stars_container.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/watched.h"
 
 using namespace kit;
 
@@ -63,7 +64,7 @@ Element UnitCard(float width, CardDetail detail) {
 Element PrizeCard(float width) {
     const Element shine = Box({Sunburst(width * 2.9f), Glow(width * 2.4f), Burst(width * 1.3f)}).Named("Shine");
     const Element front = Box({UnitCard(width), Twinkles(), Tag(LocIDs::None, navy).Bottom(-44.0f)}).Named("Front");
-    return Box({shine, Box({CardBack(width), front}).Named("Flip")})
+    return Box({shine, Box({CardBack(width), front}).Named("Flip").With<Watched>()})
         .Named("Prize")
         .Size(width, width * tallness)
         .Do([](Node& node) {

@@ -8,6 +8,7 @@
 #include "ui/kit/containers.h"
 #include "ui/kit/frames.h"
 #include "ui/kit/pictures.h"
+#include "ui/widgets/watched.h"
 
 namespace kit {
 
@@ -39,6 +40,7 @@ Element Prize(std::string_view icon, Words words, Color color) {
                 Art(IconSprite(icon)).Named("Icon").Inset({26.0f, 22.0f, 26.0f, 66.0f}),
                 Text(std::move(words)).Inset({14.0f, 0.0f}).Bottom(30.0f)})
         .Named("Prize")
+        .With<Watched>()
         .On(Shape("plate").Painted(color))
         .Size(220.0f, 244.0f);
 }

@@ -1,14 +1,19 @@
 #include "economy/missions/screens/ui_mission_notifier.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "army/areas/area_manager.h"
 #include "battle/battle_manager.h"
+#include "battle/units/unit.h"
 #include "core/master_manager.h"
 #include "economy/missions/mission_manager.h"
 #include "economy/missions/screens/mission_text.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/base/lists.h"
 #include "engine/input/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/canvas.h"
@@ -22,16 +27,27 @@
 #include "ui/panels/panel.h"
 #include "ui/panels/panel_manager.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets/watched.h"
 
 namespace {
 
-constexpr float highestDrop = 8.0f;  // Canvas units from the top of the screen.
-constexpr float dropStep = 16.0f;
-constexpr float lookEvery = 0.1f;   // Real seconds, while a toast shows.
+// A tall phone's notch or camera may take the top of the picture: a toast hangs at least this share of the picture's
+// height below it, and as far above its bottom.
+constexpr float notchShare = 0.03f;
+constexpr float dropStep = 16.0f;   // Canvas units.
+constexpr float lookEvery = 0.1f;   // Real seconds, while a toast shows or waits.
 constexpr float glideRate = 14.0f;  // Of the way to its new place, per real second.
 constexpr float faintestVisible = 0.02f;
-// Kept clear around what is read or pressed.
+// A screen or a shade this opaque over the whole picture takes the player's eye off the field behind it.
+constexpr float fieldHidingOpacity = 0.25f;
+// Kept clear around what is read, pressed or watched, when a toast picks its place.
 constexpr float breathingRoom = 24.0f;
+// How far, in canvas units, anything taken may move between two looks at a screen that holds still: a bob or a pulse.
+constexpr float stillnessGive = 12.0f;
+// Shares of the toasts' clip, "Toast": before the first a toast has hardly been read, and at the second its own way out
+// begins.
+constexpr float hardlyRead = 0.5f;
+constexpr float wayOut = 0.92f;
 
 // Layers that only pass over the screen: the toasts themselves, the touch sparkle, flying coins and a carried unit.
 bool PassesOver(const Canvas& canvas) {
@@ -52,34 +68,92 @@ Rect WithFrame(const Widget& text, const Rect& area) {
     return AreaOf(framed) <= framesAtMost * AreaOf(area) ? framed : area;
 }
 
-// Where the player reads or presses something, in screen pixels.
-std::vector<Rect> TakenAreas() {
-    const Vec2 room(breathingRoom * Canvas::PixelsPerUnit());
+bool FillsTheScreen(const Rect& area) { return glm::round(area.Size()) == Vec2(Screen::Size()); }
+
+// On the battle set-up the player looks at the armies on the field; a screen laid over the whole field, such as a new
+// card or the end of a round, has their eye instead.
+bool FieldInPlainView(const WidgetList& widgets) {
+    if (MasterManager::AreaManager().CurrentMenuArea() != MenuAreas::GameArea) return false;
+    return std::ranges::none_of(widgets.Uncovered(), [](const WidgetList::Entry& entry) {
+        const Image* image = PartOf<Image>(entry.widget->GetNode());
+        return image && image->IsEnabled() && image->FillsItsRectangle() && !PassesOver(*entry.canvas) &&
+               entry.color.a * image->color.a >= fieldHidingOpacity && FillsTheScreen(entry.VisibleArea());
+    });
+}
+
+std::vector<Rect> ArmiesOnTheField() {
+    const Camera& camera = MasterManager::AreaManager().GetCamera(MenuAreas::GameArea);
     std::vector<Rect> areas;
+    for (const bool player : {true, false}) {
+        for (const Ref<Unit>& body : MasterManager::BattleManager().GetFriendlies(player)) {
+            const Rect area = body->SeenArea(camera);
+            if (!area.IsEmpty()) areas.push_back(area);
+        }
+    }
+    return areas;
+}
+
+// Where the player reads, presses or watches something, in screen pixels: texts with their frames, controls, the
+// prize that a screen shows and the armies on the field.
+std::vector<Rect> TakenAreas() {
     const WidgetList widgets;
+    std::vector<Rect> areas = FieldInPlainView(widgets) ? ArmiesOnTheField() : std::vector<Rect>();
     for (const WidgetList::Entry& entry : widgets.Uncovered()) {
         if (entry.color.a < faintestVisible || PassesOver(*entry.canvas)) continue;
         const Node& node = entry.widget->GetNode();
         const Label* label = PartOf<Label>(node);
         const PressHandler* control = PartOf<PressHandler>(node);
         const bool read = label && label->IsEnabled() && !label->Text().empty();
-        const bool pressed = control && entry.touchable && control->AcceptsPress();
-        if (!read && !pressed) continue;
+        // A tap anywhere on the screen is no control that a toast could hide.
+        const bool pressed =
+            control && entry.touchable && control->AcceptsPress() && !FillsTheScreen(entry.VisibleArea());
+        if (!read && !pressed && !node.FindAbove<Watched>()) continue;
         const Rect area = read ? WithFrame(*entry.widget, entry.VisibleArea()) : entry.VisibleArea();
-        if (!area.IsEmpty()) areas.push_back({area.min - room, area.max + room});
+        if (!area.IsEmpty()) areas.push_back(area);
     }
     return areas;
 }
 
-int Overlaps(const Rect& place, const std::vector<Rect>& areas) {
-    return static_cast<int>(
-        std::ranges::count_if(areas, [&place](const Rect& area) { return !place.Intersection(area).IsEmpty(); }));
+bool Covers(const Rect& place, const std::vector<Rect>& areas) {
+    return std::ranges::any_of(areas, [&place](const Rect& area) { return !place.Intersection(area).IsEmpty(); });
 }
 
-// The toast's rectangle in screen pixels if it hung this far below the top.
-Rect PlaceAt(const Rect& toast, float drop) {
+float HighestDrop() { return notchShare * Canvas::ScreenSize().y; }
+
+// The toast's rectangle at its full size, in screen pixels, if it hung this far below the top.
+Rect PlaceAt(const Widget& toast, float drop) {
+    const Vec2 size = toast.Size() * Canvas::PixelsPerUnit();
+    const float middle = toast.ScreenRect().Centre().x;
     const float top = static_cast<float>(Screen::Height()) - drop * Canvas::PixelsPerUnit();
-    return {{toast.min.x, top - toast.Size().y}, {toast.max.x, top}};
+    return {{middle - size.x * 0.5f, top - size.y}, {middle + size.x * 0.5f, top}};
+}
+
+// The highest place that keeps some room from everything taken, if there is one.
+std::optional<float> FreeDrop(const Widget& toast, const std::vector<Rect>& taken) {
+    const Vec2 room(breathingRoom * Canvas::PixelsPerUnit());
+    const float lowest = Canvas::ScreenSize().y - toast.Size().y - HighestDrop();
+    for (float drop = HighestDrop(); drop <= lowest; drop += dropStep) {
+        const Rect place = PlaceAt(toast, drop);
+        if (!Covers({place.min - room, place.max + room}, taken)) return drop;
+    }
+    return std::nullopt;
+}
+
+// Whether what is taken lies where it lay at the last look, give or take a little.
+bool HeldStill(const std::vector<Rect>& before, const std::vector<Rect>& now) {
+    const float give = stillnessGive * Canvas::PixelsPerUnit();
+    const auto near = [give](const Rect& a, const Rect& b) {
+        return glm::all(glm::lessThanEqual(glm::abs(a.min - b.min), Vec2(give))) &&
+               glm::all(glm::lessThanEqual(glm::abs(a.max - b.max), Vec2(give)));
+    };
+    return std::ranges::equal(before, now, near);
+}
+
+// Opening or closing.
+bool AScreenIsMoving() {
+    return std::ranges::any_of(EnumValues<PanelID>(), [](PanelID panel) {
+        return PanelManager::IsPanelEnabling(panel) || PanelManager::IsPanelDisabling(panel);
+    });
 }
 
 // A lesson has the player's whole attention, and speaks of the field and the counters as well as of what it points at:
@@ -96,7 +170,9 @@ bool ALessonIsShowing() {
 void UI_MissionNotifier::QueueProgressDisplay(const Mission& mission) {
     if (mission.notified || Includes(displayQueue, mission.missionID)) return;
     displayQueue.push_back(mission.missionID);
-    if (!displayRoutine) displayRoutine = StartRoutine(Display());
+    if (displayRoutine) return;
+    takenAtLastLook.reset();
+    displayRoutine = StartRoutine(Display());
 }
 
 void UI_MissionNotifier::DisableCurrent() {
@@ -106,77 +182,93 @@ void UI_MissionNotifier::DisableCurrent() {
 
 Routine UI_MissionNotifier::Display() {
     while (!displayQueue.empty() || ShownToast()) {
-        if (const Ref<Node> toast = ShownToast()) {
-            if (Time::Real() >= nextLook) Place(*toast, true);
-            Glide(*toast);
-        } else if (!MasterManager::BattleManager().BattleInProgress() && !ALessonIsShowing()) {
-            // The day may have turned while it waited.
-            if (Mission* mission = MasterManager::MissionManager().FindMission(displayQueue.front())) Show(*mission);
-            displayQueue.pop_front();
+        const Ref<Node> toast = ShownToast();
+        if (!toast && (MasterManager::BattleManager().BattleInProgress() || ALessonIsShowing())) {
+            takenAtLastLook.reset();
+        } else if (!(toast && leaving) && Time::Real() >= nextLook) {
+            Look(toast);
         }
+        if (toast) Glide(*toast);
         co_await NextFrame();
     }
 }
 
-void UI_MissionNotifier::Show(Mission& mission) {
-    if (mission.Complete()) {
-        completeGO->SetActive(true);
-        DescribeMission(*completeDescription, mission);
-        mission.notified = true;
-        Audio::Play("UI_MissionComplete");
-        Place(*completeGO, false);
-    } else {
-        progressGO->SetActive(true);
-        DescribeMission(*progressDescription, mission);
-        progressAmount->SetText(fmt::format("{}/{}", mission.progress, mission.goal));
-        progressFill->SetValue(ShareDone(mission));
-        Audio::Play("UI_MissionProgress");
-        Place(*progressGO, false);
+// While the screen beneath is opening, closing or moving its pieces, what is in the way changes from one frame to the
+// next: a toast drops in or moves aside only on a screen that has held still since the last look, or it would be pushed
+// about. The first look has nothing to go by, and a toast reported on a screen at rest drops in at once. A toast that
+// shows leaves early, rather than hide what came under it, unless a still screen has a place free for it or a screen
+// that is opening or closing may yet leave it one.
+void UI_MissionNotifier::Look(const Ref<Node>& shown) {
+    nextLook = Time::Real() + lookEvery;
+    const std::vector<Rect> taken = TakenAreas();
+    const bool moving = AScreenIsMoving();
+    const bool still = !moving && (!takenAtLastLook || HeldStill(*takenAtLastLook, taken));
+    takenAtLastLook = taken;
+    if (!shown) {
+        if (still) DropIn(taken);
+        return;
     }
+    // The room is kept only in picking a place: a toast that hangs where it is moves once something comes under it,
+    // not as soon as something comes near, or a bobbing prize would shake it loose.
+    const Widget& widget = Widget::Of(*shown);
+    if (!Covers(PlaceAt(widget, targetDrop), taken)) return;
+    if (const std::optional<float> drop = still ? FreeDrop(widget, taken) : std::nullopt) {
+        targetDrop = *drop;
+    } else if (!moving) {
+        Leave(*shown);
+    }
+}
+
+// Early, the way that it would have left in the end. A toast that was hardly read, because the screen changed as it
+// came, is shown again when there is a place for it.
+void UI_MissionNotifier::Leave(Node& toast) {
+    Animator& animator = *toast.Get<Animator>();
+    if (animator.Played() < hardlyRead && !Includes(displayQueue, shownMission)) displayQueue.push_front(shownMission);
+    leaving = true;
+    animator.Play("Toast", 0, wayOut);
+}
+
+// A toast drops in only where it hides nothing. Where no place is free it waits, first in the queue, for the screen to
+// change.
+void UI_MissionNotifier::DropIn(const std::vector<Rect>& taken) {
+    // The day may have turned while it waited.
+    Mission* mission = MasterManager::MissionManager().FindMission(displayQueue.front());
+    if (!mission) {
+        displayQueue.pop_front();
+        return;
+    }
+    Node& toast = Prepare(*mission);
+    const std::optional<float> drop = FreeDrop(Widget::Of(toast), taken);
+    if (!drop) return;
+    shownMission = displayQueue.front();
+    displayQueue.pop_front();
+    toast.SetActive(true);
+    shownDrop = targetDrop = *drop;
+    leaving = false;
+    Widget::Of(toast).PinY(1.0f, -*drop);
+    if (mission->Complete()) {
+        mission->notified = true;
+        Audio::Play("UI_MissionComplete");
+    } else {
+        Audio::Play("UI_MissionProgress");
+    }
+}
+
+Node& UI_MissionNotifier::Prepare(const Mission& mission) {
+    if (mission.Complete()) {
+        DescribeMission(*completeDescription, mission);
+        return *completeGO;
+    }
+    DescribeMission(*progressDescription, mission);
+    progressAmount->SetText(fmt::format("{}/{}", mission.progress, mission.goal));
+    progressFill->SetValue(ShareDone(mission));
+    return *progressGO;
 }
 
 Ref<Node> UI_MissionNotifier::ShownToast() const {
     if (progressGO->IsActive()) return progressGO;
     if (completeGO->IsActive()) return completeGO;
     return {};
-}
-
-void UI_MissionNotifier::Place(Node& toast, bool onlyIfInTheWay) {
-    nextLook = Time::Real() + lookEvery;
-    const Widget& widget = Widget::Of(toast);
-    const Rect target = PlaceAt(widget.ScreenRect(), targetDrop);
-    const std::vector<Rect> taken = TakenAreas();
-    if (onlyIfInTheWay && Overlaps(target, taken) == 0) {
-        proposedDrop.reset();
-        return;
-    }
-
-    // The highest place that hides nothing, or failing that the one that hides least.
-    const float lowest = Canvas::ScreenSize().y - widget.Size().y - highestDrop;
-    float best = highestDrop;
-    int bestOverlaps = std::numeric_limits<int>::max();
-    for (float drop = highestDrop; drop <= lowest && bestOverlaps > 0; drop += dropStep) {
-        const int overlaps = Overlaps(PlaceAt(target, drop), taken);
-        if (overlaps < bestOverlaps) {
-            best = drop;
-            bestOverlaps = overlaps;
-        }
-    }
-    if (!onlyIfInTheWay) {
-        // A new toast drops in where it belongs.
-        shownDrop = targetDrop = best;
-        proposedDrop.reset();
-        Widget::Of(toast).PinY(1.0f, -best);
-        return;
-    }
-    // While the screen beneath is still coming or going, what is in the way changes from one look to the next: the
-    // toast waits until two looks agree on its new place, and then glides there once.
-    if (bestOverlaps >= Overlaps(target, taken) || proposedDrop != best) {
-        proposedDrop = bestOverlaps < Overlaps(target, taken) ? std::optional(best) : std::nullopt;
-        return;
-    }
-    targetDrop = best;
-    proposedDrop.reset();
 }
 
 void UI_MissionNotifier::Glide(Node& toast) {

@@ -12,6 +12,7 @@
 #include "screens/collection/ui_animal_tile_collection.h"
 #include "screens/collection/unit_card_layout.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/watched.h"
 
 using namespace kit;
 
@@ -33,13 +34,14 @@ Element SkipButton(Action action) {
 
 void BuildGenericReward(Node& popups) {
     auto& screen = AddPopup<UI_PopupGenericReward>(popups, PopupIDs::GenericReward);
-    Lay(screen, {PopupDialog(
-                    {
-                        Box({Sunburst(620.0f, gold), PopupImage(300.0f).Animate(bob), Burst()}).Height(360.0f),
-                        Headline(LocIDs::None).Bind(screen.amountLoc),
-                        PopupButton("Ok", LocIDs::Confirm_Ok, green),
-                    },
-                    gold)});
+    Lay(screen,
+        {PopupDialog(
+            {
+                Box({Sunburst(620.0f, gold), PopupImage(300.0f).Animate(bob).With<Watched>(), Burst()}).Height(360.0f),
+                Headline(LocIDs::None).Bind(screen.amountLoc),
+                PopupButton("Ok", LocIDs::Confirm_Ok, green),
+            },
+            gold)});
 }
 
 void BuildDailyReward(Node& popups) {
@@ -95,7 +97,8 @@ void BuildOpeningPackScreen(Node& panels) {
             Backdrop(navy),
             Box({
                     PrizeCard(620.0f).Bind(screen.animalTile),
-                    Box({Sunburst(1500.0f), Glow(1100.0f), Icon("", 860.0f).Bind(screen.packImage), Twinkles()})
+                    Box({Sunburst(1500.0f), Glow(1100.0f), Icon("", 860.0f).Bind(screen.packImage).With<Watched>(),
+                         Twinkles()})
                         .Named("Pack")
                         .Size(860.0f),
                     Pill({Icon("card", 72.0f), Heading().Bind(screen.cardCount)}).Named("Count").At(0.0f, -560.0f),
@@ -119,13 +122,16 @@ void BuildChestScreen(Node& panels) {
     const Action tap = [&screen] { screen.Tap(); };
     MakeOverlay(screen, tap);
 
-    const auto chest = [](std::string name) { return Icon("", 560.0f).Named(std::move(name)).At(0.0f, -400.0f); };
+    const auto chest = [](std::string name) {
+        return Icon("", 560.0f).Named(std::move(name)).At(0.0f, -400.0f).With<Watched>();
+    };
     Lay(screen,
         {
             Backdrop(navy),
             TapArea("Continue", tap),
             Box({
-                    Box({Sunburst(1500.0f), Glow(1100.0f), Icon("", 720.0f).Bind(screen.closedChestImage), Twinkles()})
+                    Box({Sunburst(1500.0f), Glow(1100.0f),
+                         Icon("", 720.0f).Bind(screen.closedChestImage).With<Watched>(), Twinkles()})
                         .Named("Closed")
                         .Size(720.0f),
                     Box({chest("ChestBack").Bind(screen.chestImageBack),

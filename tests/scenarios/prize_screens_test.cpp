@@ -460,6 +460,32 @@ TEST_F(PrizeScreens, MissionToastsWaitForRoomRatherThanCoverAPrize) {
     EXPECT_THAT(Texts(), Contains("2/200"));
 }
 
+// The tap that opens a chest on the menu also completes the mission to open one: its toast comes on the menu, and is
+// gone as the chest arrives rather than lie over it, and then tells of the mission again above the chest.
+TEST_F(PrizeScreens, AMissionToastMakesWayForTheChestThatCompletedIt) {
+    const Json chestToOpen = {{"DailyMissions", "OpenChests:Easy:0:False-KillAnimals:Hard:0:False"},
+                              {"DailyMissionsEndTime", "2030-01-01T11:00:00"},
+                              {"BasicChests", 2}};
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(450, 1050), Vec2i(1200, 900), Vec2i(1920, 1080)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        screenSize = size;
+        OpenMenu(chestToOpen);
+        phone->Tap("MainMenu/BasicChest");
+        double hiding = 0.0;
+        bool toldAboveTheChest = false;
+        for (const double start = phone->Seconds(); phone->Seconds() - start < 1.5;) {
+            phone->Frame();
+            const std::vector<std::string> hidden = HiddenByTheToast();
+            const bool arriving = phone->Seconds() - start < 0.8;
+            if (!arriving && hidden.empty()) toldAboveTheChest = true;
+            if (arriving && !hidden.empty() && hidden != std::vector<std::string>{"no toast"}) hiding += 1.0 / 60.0;
+        }
+        // What is left is its fading, which starts half way.
+        EXPECT_LE(hiding, 0.1) << "the toast lay over the chest";
+        EXPECT_TRUE(toldAboveTheChest);
+    }
+}
+
 // Not only where it hangs: a toast neither sweeps over the counters nor leaves the screen as it comes and goes.
 TEST_F(PrizeScreens, MissionToastsHideNothingAsTheyComeAndGo) {
     OpenMenu(twoMissions);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "army/areas/area_manager.h"
 #include "battle/battle_manager.h"
@@ -34,6 +35,7 @@ namespace {
 // A tall phone's notch or camera may take the top of the picture: a toast hangs at least this share of the picture's
 // height below it, and as far above its bottom.
 constexpr float notchShare = 0.03f;
+constexpr float swellReach = 2.0f;  // Canvas units above where it hangs that a toast reaches as it swells in.
 constexpr float dropStep = 16.0f;   // Canvas units.
 constexpr float lookEvery = 0.1f;   // Real seconds, while a toast shows or waits.
 constexpr float glideRate = 14.0f;  // Of the way to its new place, per real second.
@@ -44,10 +46,10 @@ constexpr float fieldHidingOpacity = 0.25f;
 constexpr float breathingRoom = 24.0f;
 // How far, in canvas units, anything taken may move between two looks at a screen that holds still: a bob or a pulse.
 constexpr float stillnessGive = 12.0f;
-// Shares of the toasts' clip, "Toast": before the first a toast has hardly been read, and at the second its own way out
-// begins.
+// Shares of the toasts' clip, "Toast": before the first a toast has hardly been read, and from the second a toast that
+// leaves early fades out, from half its opacity, since what it would hide is already coming.
 constexpr float hardlyRead = 0.5f;
-constexpr float wayOut = 0.92f;
+constexpr float hurriedWayOut = 0.96f;
 
 // Layers that only pass over the screen: the toasts themselves, the touch sparkle, flying coins and a carried unit.
 bool PassesOver(const Canvas& canvas) {
@@ -118,7 +120,7 @@ bool Covers(const Rect& place, const std::vector<Rect>& areas) {
     return std::ranges::any_of(areas, [&place](const Rect& area) { return !place.Intersection(area).IsEmpty(); });
 }
 
-float HighestDrop() { return notchShare * Canvas::ScreenSize().y; }
+float HighestDrop() { return notchShare * Canvas::ScreenSize().y + swellReach; }
 
 // The toast's rectangle at its full size, in screen pixels, if it hung this far below the top.
 Rect PlaceAt(const Widget& toast, float drop) {
@@ -185,7 +187,8 @@ Routine UI_MissionNotifier::Display() {
         const Ref<Node> toast = ShownToast();
         if (!toast && (MasterManager::BattleManager().BattleInProgress() || ALessonIsShowing())) {
             takenAtLastLook.reset();
-        } else if (!(toast && leaving) && Time::Real() >= nextLook) {
+        } else if (!(toast && leaving) && (Time::Real() >= nextLook || (toast && AScreenIsMoving()))) {
+            // Over a screen that opens or closes, it looks every frame, so as to be gone before it hides what comes.
             Look(toast);
         }
         if (toast) Glide(*toast);
@@ -196,8 +199,7 @@ Routine UI_MissionNotifier::Display() {
 // While the screen beneath is opening, closing or moving its pieces, what is in the way changes from one frame to the
 // next: a toast drops in or moves aside only on a screen that has held still since the last look, or it would be pushed
 // about. The first look has nothing to go by, and a toast reported on a screen at rest drops in at once. A toast that
-// shows leaves early, rather than hide what came under it, unless a still screen has a place free for it or a screen
-// that is opening or closing may yet leave it one.
+// shows leaves early, rather than hide what came under it, unless a still screen has a place free for it.
 void UI_MissionNotifier::Look(const Ref<Node>& shown) {
     nextLook = Time::Real() + lookEvery;
     const std::vector<Rect> taken = TakenAreas();
@@ -214,18 +216,21 @@ void UI_MissionNotifier::Look(const Ref<Node>& shown) {
     if (!Covers(PlaceAt(widget, targetDrop), taken)) return;
     if (const std::optional<float> drop = still ? FreeDrop(widget, taken) : std::nullopt) {
         targetDrop = *drop;
-    } else if (!moving) {
+    } else {
         Leave(*shown);
     }
 }
 
 // Early, the way that it would have left in the end. A toast that was hardly read, because the screen changed as it
-// came, is shown again when there is a place for it.
+// came, is shown again, without its sound, when there is a place for it.
 void UI_MissionNotifier::Leave(Node& toast) {
     Animator& animator = *toast.Get<Animator>();
-    if (animator.Played() < hardlyRead && !Includes(displayQueue, shownMission)) displayQueue.push_front(shownMission);
+    if (animator.Played() < hardlyRead && !Includes(displayQueue, shownMission)) {
+        displayQueue.push_front(shownMission);
+        toldAgain = shownMission;
+    }
     leaving = true;
-    animator.Play("Toast", 0, wayOut);
+    animator.Play("Toast", 0, hurriedWayOut);
 }
 
 // A toast drops in only where it hides nothing. Where no place is free it waits, first in the queue, for the screen to
@@ -246,12 +251,9 @@ void UI_MissionNotifier::DropIn(const std::vector<Rect>& taken) {
     shownDrop = targetDrop = *drop;
     leaving = false;
     Widget::Of(toast).PinY(1.0f, -*drop);
-    if (mission->Complete()) {
-        mission->notified = true;
-        Audio::Play("UI_MissionComplete");
-    } else {
-        Audio::Play("UI_MissionProgress");
-    }
+    if (mission->Complete()) mission->notified = true;
+    if (std::exchange(toldAgain, std::nullopt) == shownMission) return;
+    Audio::Play(mission->Complete() ? "UI_MissionComplete" : "UI_MissionProgress");
 }
 
 Node& UI_MissionNotifier::Prepare(const Mission& mission) {

@@ -50,7 +50,8 @@ private:
     // Canvas units below the top of the screen: where the toast is, and where it is going.
     float shownDrop = 0.0f;
     float targetDrop = 0.0f;
-    bool leaving = false;  // Early, on its way out.
+    bool leaving = false;               // Early, on its way out.
+    std::optional<Missions> toldAgain;  // A toast that left before it was read, back in the queue.
     // What the player reads, presses or watches, in screen pixels, as the last look saw it.
     std::optional<std::vector<Rect>> takenAtLastLook;
 };

@@ -6,6 +6,7 @@
 #include "screens/collection/unit_card_layout.h"
 #include "ui/kit/kit.h"
 #include "ui/panels/panel_manager.h"
+#include "ui/widgets/watched.h"
 
 using namespace kit;
 
@@ -94,7 +95,7 @@ Element Offer(UI_LuckyBoost& screen, AnimalRarity rarity, Elements about) {
                                    {Price(Currency::Gems, LocIDs::Generic_Replacement).Bind(screen.priceTMPs)}, green,
                                    [&screen, rarity] { screen.LuckyBoost(rarity); });
     about.push_back(Element(buy).Width(420.0f));
-    return Plate(RarityColor(rarity), {Row({UnitCard(246.0f).Bind(screen.animalTiles),
+    return Plate(RarityColor(rarity), {Row({UnitCard(246.0f).Bind(screen.animalTiles).With<Watched>(),
                                             Column(std::move(about)).Gap(12.0f).Justify(0.5f).Grow()})})
         .Named(EnumName(rarity))
         .Pad({40.0f, 44.0f, 30.0f, 44.0f});

@@ -55,7 +55,8 @@ void BuildDailyReward(Node& popups) {
             Dialog(
                 LocIDs::VIP_Rewards,
                 {
-                    Box({Sunburst(600.0f, gold), Icon("gift", 280.0f).Animate(wiggle), Twinkles(gold)}).Height(320.0f),
+                    Box({Sunburst(600.0f, gold), Icon("gift", 280.0f).Animate(wiggle).With<Watched>(), Twinkles(gold)})
+                        .Height(320.0f),
                     Row({Prize("coins_3", {}, sky).Size(300.0f).Font(56.0f).Bind(screen.coinsAmount),
                          Prize("gems_2", {}, violet).Size(300.0f).Font(56.0f).Bind(screen.gemsAmount)})
                         .Gap(40.0f),
@@ -160,7 +161,9 @@ void BuildTotalCardsScreen(Node& panels) {
     const Action leave = [&screen] { screen.Return(); };
     MakeOverlay(screen, leave);
     screen.startingPrefabCount = 6;
-    screen.animalCardPrefab = [](Node& node) { UnitCard(summaryCardWidth).Animate(appear).BuildOn(node); };
+    screen.animalCardPrefab = [](Node& node) {
+        UnitCard(summaryCardWidth).Animate(appear).With<Watched>().BuildOn(node);
+    };
 
     const Element cards =
         Grid({summaryCardWidth, summaryCardWidth * 4.0f / 3.0f + gap}).Gap(32.0f).Pad({margin, 50.0f});

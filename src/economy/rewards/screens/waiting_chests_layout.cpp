@@ -4,12 +4,15 @@
 #include "economy/rewards/screens/ui_idle_rewards.h"
 #include "services/adverts/rewarded_ad_handler.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/watched.h"
 
 using namespace kit;
 
 namespace {
 
-Element Showpiece(Element chest) { return Box({Sunburst(560, gold), std::move(chest), Twinkles(gold)}).Height(330); }
+Element Showpiece(Element chest) {
+    return Box({Sunburst(560, gold), std::move(chest.With<Watched>()), Twinkles(gold)}).Height(330);
+}
 
 Element NeedsAdvert(Element button) {
     return button.With<RewardedAdHandler>(

@@ -4,6 +4,8 @@
 
 #include "army/army_manager.h"
 #include "army/levels/level_manager.h"
+#include "battle/effects/effect.h"
+#include "battle/effects/fx_types.h"
 #include "battle/units/unit_kind.h"
 #include "core/global.h"
 #include "core/master_manager.h"
@@ -27,9 +29,11 @@ using Jobs = std::vector<MeshPreparer::Job>;
 // The models that stand in the game scene from its start.
 constexpr std::string_view unitFolder = "models/units";
 constexpr std::array sharedFolders{"models/props", "models/shots", "models/field", "models/menu"};
-// Only one of each is shown, but which is known only once the managers have started. Built ahead, they all take some
-// ten megabytes, held until then.
-constexpr std::array sceneryFolders{"models/dioramas", "models/fields", "models/environments"};
+// Only one of each is shown, but which is known only once the managers have started. The title shows a diorama at
+// once, so all of these are built ahead and held until then, some four megabytes; the battlefields are only read, and
+// the one chosen is built before the set-up shows it.
+constexpr std::string_view dioramaFolder = "models/dioramas";
+constexpr std::array sceneryFolders{"models/fields", "models/environments"};
 constexpr std::array animationFolders{"animations", "models"};
 // Files read on the main thread in each frame of the splash: a few milliseconds at most, and over long before the
 // splash is, so that the game scene takes over in the same frame as without them.
@@ -47,7 +51,8 @@ int LastStage() { return Global::GetMeshUpgradeLevel(Global::maxRank); }
 // repair what it reads. Only the order of the work depends on it.
 std::set<std::pair<std::string, int>> SavedFormationLooks() {
     std::set<std::pair<std::string, int>> looks;
-    const std::string formation = ExtendedPlayerPrefs::FindString(EnumName(SavedStrings::CurrentFormation)).value_or("");
+    const std::string formation =
+        ExtendedPlayerPrefs::FindString(EnumName(SavedStrings::CurrentFormation)).value_or("");
     for (const std::string& record : Split(formation, '-')) {
         const std::vector<std::string> fields = Split(record, ':');
         if (fields.size() < 3) continue;
@@ -81,7 +86,10 @@ void PrepareModelsForStartUp() {
     // In the order of need: the bodies of the first frame, the title's props and diorama, then the rest.
     for (const auto& [model, stage] : SavedFormationLooks()) AddLook(jobs, asked, model, stage, {Detail::Crowd});
     for (const char* folder : sharedFolders) addFolder(folder, 1);
-    for (const char* folder : sceneryFolders) addFolder(folder, 1);
+    addFolder(dioramaFolder, 1);
+    for (const char* folder : sceneryFolders) {
+        for (const std::string& path : Assets::List(folder, ".model")) AddLook(jobs, asked, NameOf(path), 1, {});
+    }
     addFolder(unitFolder, LastStage());
 
     MeshPreparer& preparer = World::Get<MeshPreparer>();
@@ -136,6 +144,8 @@ Routine ReadAheadForGameScene() {
             reads.emplace_back([path] { AnimatorDefinition::Load(path); });
     }
     reads.emplace_back([] { ParticleEffect::Names(); });
+    for (const FXTypes effect : EnumValues<FXTypes>())
+        reads.emplace_back([effect] { Effect::Exists(EnumName(effect)); });
     for (int i = 0; i < Count(reads); ++i) {
         if (i > 0 && i % filesPerFrame == 0) co_await NextFrame();
         try {

@@ -7,6 +7,7 @@
 #include "army/levels/level_manager.h"
 #include "battle/battle_manager.h"
 #include "battle/projectiles/projectile_pool.h"
+#include "core/game_scene_ahead.h"
 #include "core/global.h"
 #include "core/master_manager.h"
 #include "core/save/save_manager.h"
@@ -29,6 +30,7 @@ void MasterManager::InitialiseManagers() {
     InitialiseBattlefield();
     LoadSettings();
     uiManager->currencyPanel->UpdateCurrencyOnScreen();
+    PrepareModelsForFirstScreens();
     SetInitialized(true);
 }
 

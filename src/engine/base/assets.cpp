@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -10,21 +11,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Models are read on worker threads while the main thread may lay an overlay or take it away.
+std::mutex overlayLock;
 fs::path overlay;
 
 std::vector<fs::path> Roots() {
     static const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
     std::vector<fs::path> roots{programs / "data", programs / "generated/data",
                                 programs / "../share/marrowfield-clash"};
-    if (!overlay.empty()) roots.insert(roots.begin(), overlay);
+    if (fs::path laid = Assets::Overlay(); !laid.empty()) roots.insert(roots.begin(), std::move(laid));
     return roots;
 }
 
 }  // namespace
 
-void Assets::SetOverlay(const fs::path& folder) { overlay = folder; }
+void Assets::SetOverlay(const fs::path& folder) {
+    const std::scoped_lock lock(overlayLock);
+    overlay = folder;
+}
 
-const fs::path& Assets::Overlay() { return overlay; }
+fs::path Assets::Overlay() {
+    const std::scoped_lock lock(overlayLock);
+    return overlay;
+}
 
 std::optional<fs::path> Assets::Find(std::string_view path) {
     std::error_code ignored;

@@ -17,7 +17,7 @@ namespace Assets {
 
 // Looks in this folder before the game's own; an empty path stops that.
 void SetOverlay(const std::filesystem::path& folder);
-const std::filesystem::path& Overlay();
+std::filesystem::path Overlay();
 
 std::optional<std::filesystem::path> Find(std::string_view path);
 std::string ReadText(std::string_view path);  // Throws DataError.

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/model/mesh_preparer.h"
 #include "engine/render/passes/scene_pass.h"
 #include "engine/scene/world.h"
 
@@ -46,6 +47,11 @@ void Draw(const Portraits::Request& request, gl::Device& device, gl::RenderTarge
 TexturePtr Portraits::Of(const Request& request) {
     TexturePtr& portrait = World::Get<Portraits>().made[request];
     if (!portrait) {
+        // A portrait is asked for before it is shown, often a frame or more: time enough to make its mesh elsewhere.
+        if (request.model) {
+            World::Get<MeshPreparer>().Prepare(
+                {{.read = request.model, .details = {Model::Detail::Crowd, Model::Detail::CloseUp}}});
+        }
         portrait = std::make_shared<RenderTexture>(
             Vec2i(request.pixels),
             [request](gl::Device& device, gl::RenderTarget& target) { Draw(request, device, target); });

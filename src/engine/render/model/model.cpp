@@ -1,6 +1,7 @@
 #include "engine/render/model/model.h"
 
 #include <map>
+#include <set>
 
 #include "engine/base/assets.h"
 #include "engine/base/lists.h"
@@ -20,17 +21,42 @@ constexpr float speckPerThinning = 0.04f;  // Shapes smaller than this, times th
 
 }  // namespace
 
-ModelPtr Model::Load(std::string_view name, int stage) {
-    struct Loaded {
-        std::weak_ptr<const Model> model;
-        ModelPtr kept;
-    };
-    static std::map<std::pair<std::string, int>, Loaded> cache;
-    Loaded& loaded = cache[{std::string(name), stage}];
-    if (ModelPtr model = loaded.model.lock()) return model;
+namespace {
 
+// Each entry has its own lock, so that reading one file does not hold up those who want another.
+struct Loaded {
+    std::mutex reading;
+    std::weak_ptr<const Model> model;
+    ModelPtr kept;
+};
+
+struct Cache {
+    std::mutex finding;
+    std::map<std::pair<std::string, int>, Loaded, std::less<>> entries;
+    std::set<std::string, std::less<>> found;  // The names that have been read, at any stage.
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+}  // namespace
+
+ModelPtr Model::Load(std::string_view name, int stage) {
+    Cache& cache = TheCache();
+    Loaded& loaded = [&]() -> Loaded& {
+        const std::scoped_lock lock(cache.finding);
+        return cache.entries[{std::string(name), stage}];
+    }();
+
+    const std::scoped_lock lock(loaded.reading);
+    if (ModelPtr model = loaded.model.lock()) return model;
     ModelPtr model = Parse(Assets::ReadText(PathOf(name)), PathOf(name), stage);
-    loaded = {model, model->lighting ? nullptr : model};
+    loaded.model = model;
+    loaded.kept = model->lighting ? nullptr : model;
+    const std::scoped_lock found(cache.finding);
+    cache.found.emplace(name);
     return model;
 }
 
@@ -40,7 +66,15 @@ ModelPtr Model::Parse(std::string_view text, std::string_view fileName, int stag
     return model;
 }
 
-bool Model::Exists(std::string_view name) { return Assets::Find(PathOf(name)).has_value(); }
+bool Model::Exists(std::string_view name) {
+    // Asked for every body that is made, where looking on the disc each time would cost more than the body.
+    Cache& cache = TheCache();
+    {
+        const std::scoped_lock lock(cache.finding);
+        if (cache.found.contains(name)) return true;
+    }
+    return Assets::Find(PathOf(name)).has_value();
+}
 
 std::string Model::PathOf(std::string_view name) { return fmt::format("models/{}.model", name); }
 
@@ -59,10 +93,12 @@ const Model::Anchor* Model::FindAnchor(std::string_view name) const {
 }
 
 const Mesh& Model::MeshAt(Detail detail) const {
-    std::optional<Mesh>& mesh = meshes.at(ToInt(detail));
-    if (!mesh && detail == Detail::Crowd) mesh = CrowdMesh();
-    if (!mesh) mesh = BuildMesh(shapes, detail == Detail::Near ? nearDetail : closeUpDetail);
-    return *mesh;
+    BuiltMesh& slot = meshes.at(ToInt(detail));
+    std::call_once(slot.built, [&] {
+        slot.mesh = detail == Detail::Crowd ? CrowdMesh()
+                                            : BuildMesh(shapes, detail == Detail::Near ? nearDetail : closeUpDetail);
+    });
+    return *slot.mesh;
 }
 
 Mesh Model::CrowdMesh() const {

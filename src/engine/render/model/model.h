@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,8 +36,8 @@ public:
 
     static constexpr int mostParts = 64;
 
-    // "units/caveman" at a visual stage. Each is read once and shared; an environment, being large, is let go with its
-    // last user. These throw DataError.
+    // "units/caveman" at a visual stage. Each is read once and shared, also when several threads ask at once; an
+    // environment, being large, is let go with its last user. These throw DataError.
     static ModelPtr Load(std::string_view name, int stage = 1);
     static ModelPtr Parse(std::string_view text, std::string_view fileName, int stage = 1);
     static bool Exists(std::string_view name);
@@ -50,6 +51,7 @@ public:
     // An environment brings its own light and sky.
     const std::optional<Lighting>& OwnLighting() const { return lighting; }
 
+    // Built on first use, once, whichever thread asks first; the others wait for it. Only drawing needs the GL.
     const Mesh& MeshAt(Detail detail) const;
     const Bounds& RestBounds() const { return MeshAt(Detail::Crowd).bounds; }
 
@@ -63,5 +65,9 @@ private:
     std::vector<ModelShape> shapes;
     std::string animator;
     std::optional<Lighting> lighting;
-    mutable std::array<std::optional<Mesh>, 3> meshes;
+    struct BuiltMesh {
+        std::once_flag built;
+        std::optional<Mesh> mesh;
+    };
+    mutable std::array<BuiltMesh, 3> meshes;
 };

@@ -6,6 +6,7 @@
 #include "engine/audio/speaker.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -30,7 +31,14 @@ void RunMainLoop(Window& window) {
         speaker.SetSuspended(world.IsPaused());
         if (world.IsPaused()) continue;
 
+        const int builds = World::Get<Scenes>().Builds();
         world.Step(window.IsVisible() ? draw : nullptr);
+        // A scene is built at the end of a frame and starts in the next one: the window is shown its last picture once
+        // more in between, so that the two together do not hold one picture for longer than a frame each.
+        if (World::Get<Scenes>().Builds() != builds && window.IsVisible()) {
+            World::Get<Renderer>().RedrawToWindow(window.Size());
+            window.Present();
+        }
 
         // Where the display does not pace the frames, or is faster than wanted, the clock does.
         nextFrame =

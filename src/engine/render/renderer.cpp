@@ -33,6 +33,12 @@ DrawStats Renderer::LastFrame() const { return device ? device->Stats() : DrawSt
 
 void Renderer::DrawToWindow(Vec2i windowSize) {
     DrawFrame(true);
+    RedrawToWindow(windowSize);
+    RehearseNext();
+}
+
+void Renderer::RedrawToWindow(Vec2i windowSize) {
+    if (!device || !device->Get<ScreenPicture>().target) return;
     const gl::RenderTarget& picture = *device->Get<ScreenPicture>().target;
     const Vec2i size = picture.Size(), corner = (windowSize - size) / 2;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -40,7 +46,6 @@ void Renderer::DrawToWindow(Vec2i windowSize) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Id());
     glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    RehearseNext();
 }
 
 void Renderer::Rehearse(std::function<void(gl::Device& device, const gl::RenderTarget& target)> scene) {

@@ -38,6 +38,8 @@ public:
     // For World::Step to call, with the window's context current. The picture is centred, with bars beside it. The
     // window's first frames also rehearse, one a frame, the ways of drawing that are to come.
     void DrawToWindow(Vec2i windowSize);
+    // Puts the last picture drawn for the window in it again, as it was.
+    void RedrawToWindow(Vec2i windowSize);
     // A way of drawing that lies outside the renderer, to rehearse.
     void Rehearse(std::function<void(gl::Device& device, const gl::RenderTarget& target)> scene);
     // Draws the next way still to rehearse unseen (see Rehearsal), and says whether there was one.

@@ -41,6 +41,7 @@ void Scenes::ActivateIfReady() {
 
     world.DestroyScene(false);
     activeName = scene.name;
+    ++builds;
     const BuildScope scope;
     try {
         scene.build(world.Root());

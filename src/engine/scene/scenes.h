@@ -33,6 +33,8 @@ public:
     bool IsLoading() const { return loading.has_value(); }
 
     const std::string& ActiveName() const { return activeName; }
+    // How many scenes have been built so far; a change shows that one was built at the end of the last frame.
+    int Builds() const { return builds; }
 
 private:
     Routine Preload(int index);
@@ -42,6 +44,7 @@ private:
     std::string activeName;
     std::optional<int> loading;
     bool activationAllowed = false;
+    int builds = 0;
     Ref<Component> loader;
     RoutineHandle preloading;
 };

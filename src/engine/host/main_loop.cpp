@@ -7,6 +7,7 @@
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/drawing/art_sizes.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ void RunMainLoop(Window& window) {
         window.Present();
     };
 
+    // Stopped and joined when the loop ends.
+    const std::jthread artReader(ArtSizes::ReadAhead);
+    bool preparing = true;
+
     auto nextFrame = SteadyClock::now();
     while (!world.QuitRequested() && !world.Failure()) {
         window.PumpEvents(world.IsPaused() ? pausedWaitSeconds : 0.0);
@@ -35,6 +40,12 @@ void RunMainLoop(Window& window) {
         // Where the display does not pace the frames, or is faster than wanted, the clock does.
         nextFrame =
             std::max(nextFrame + std::chrono::nanoseconds(std::nano::den / world.targetFrameRate), SteadyClock::now());
+        // A frame that left time to spare spends it on what later frames would otherwise stop for.
+        if (preparing && window.IsVisible() && SteadyClock::now() < nextFrame) {
+            const bool failed =
+                !world.Guard("preparing to draw", [&] { preparing = World::Get<Renderer>().PrepareAhead(); });
+            if (failed) preparing = false;
+        }
         std::this_thread::sleep_until(nextFrame);
     }
 }

@@ -4,7 +4,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawn_list.h"
 #include "engine/render/passes/finishing_pass.h"
+#include "engine/render/passes/model_pass.h"
 #include "engine/render/passes/scene_pass.h"
+#include "engine/render/passes/sprite_pass.h"
 
 namespace {
 
@@ -39,6 +41,16 @@ void Renderer::DrawToWindow(Vec2i windowSize) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Id());
     glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+bool Renderer::PrepareAhead() {
+    if (!device) return false;
+    // In about the order in which the game first needs them: the scene's, then the finish of a blurred screen's.
+    if (!device->Has<ScenePass>()) return device->Get<ScenePass>(), true;
+    if (device->Get<ModelPass>().CompileAhead()) return true;
+    if (!device->Has<SpritePass>()) return device->Get<SpritePass>(), true;
+    if (!device->Has<FinishingPass>()) return device->Get<FinishingPass>(), true;
+    return false;
 }
 
 void Renderer::Draw() {

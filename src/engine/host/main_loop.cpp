@@ -35,7 +35,8 @@ void RunMainLoop(Window& window) {
         speaker.SetSuspended(world.IsPaused());
         if (world.IsPaused()) continue;
 
-        world.Step(window.IsVisible() ? draw : nullptr);
+        // The first picture is the first scene's, not an empty window a frame before it.
+        world.Step(window.IsVisible() && World::Get<Renderer>().HasAnythingToShow() ? draw : nullptr);
 
         // Where the display does not pace the frames, or is faster than wanted, the clock does.
         nextFrame =

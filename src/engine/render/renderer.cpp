@@ -44,7 +44,7 @@ void Renderer::DrawToWindow(Vec2i windowSize) {
 }
 
 bool Renderer::PrepareAhead() {
-    if (!device) return false;
+    if (!device) return true;
     // In about the order in which the game first needs them: the scene's, then the finish of a blurred screen's.
     if (!device->Has<ScenePass>()) return device->Get<ScenePass>(), true;
     if (device->Get<ModelPass>().CompileAhead()) return true;
@@ -52,6 +52,8 @@ bool Renderer::PrepareAhead() {
     if (!device->Has<FinishingPass>()) return device->Get<FinishingPass>(), true;
     return false;
 }
+
+bool Renderer::HasAnythingToShow() const { return overlay || !DrawnList<Camera>::All().empty(); }
 
 void Renderer::Draw() {
     // The world would only log a failure, and the caller would be handed a stale picture.

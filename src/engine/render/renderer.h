@@ -36,9 +36,11 @@ public:
     // For World::Step to call, with the window's context current. The picture is centred, with bars beside it.
     void DrawToWindow(Vec2i windowSize);
     // Compiles one more of the programs that drawing will need, so that the frame that first draws with it need not.
-    // For the window's spare time between frames, with its context current. False once all are made, and before the
-    // first frame.
+    // For the window's spare time between frames, with its context current. False once all are made; until the first
+    // frame is drawn it waits for the device.
     bool PrepareAhead();
+    // Whether a picture would show anything: before the first scene has a camera or a canvas, it would be empty.
+    bool HasAnythingToShow() const;
     // Draws the screen now, with or without a window, and keeps the picture to itself.
     void Draw();
     // Draws the screen now, with or without a window, and reads the picture back.

@@ -1,8 +1,11 @@
 #include "engine/widgets/drawing/painting_crew.h"
 
-PaintingCrew::PaintingCrew(unsigned helperCount) {
+PaintingCrew::PaintingCrew(unsigned helperCount, const std::function<void()>& getReady) {
     for (unsigned helper = 0; helper < helperCount; ++helper) {
-        helpers.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+        helpers.emplace_back([this, getReady](const std::stop_token& stop) {
+            if (getReady) getReady();
+            Serve(stop);
+        });
     }
 }
 

@@ -13,7 +13,8 @@
 // every screen would cost more than some of the painting.
 class PaintingCrew {
 public:
-    explicit PaintingCrew(unsigned helpers);
+    // Each helper starts with `getReady`, to make what it paints with before the first screen waits for it.
+    explicit PaintingCrew(unsigned helpers, const std::function<void()>& getReady = nullptr);
     PaintingCrew(const PaintingCrew&) = delete;
     PaintingCrew& operator=(const PaintingCrew&) = delete;
 

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <numeric>
 #include <stdexcept>
 #include <thread>
 #include <utility>
+
+#include "engine/text/typesetter.h"
 
 namespace {
 
@@ -56,7 +60,9 @@ Patch Upload(const std::shared_ptr<gl::Surface>& surface, Vec2i corner, const Pa
 PictureStore::PictureStore(int atlasWidth, Action beforeReuse)
     : atlas(std::make_shared<gl::Surface>(Vec2i(atlasWidth))),
       beforeReuse(std::move(beforeReuse)),
-      crew(std::clamp(std::thread::hardware_concurrency(), 1U, mostPainters) - 1) {
+      // The game's own font is loaded by each painter while the first screen is still being laid out.
+      crew(std::clamp(std::thread::hardware_concurrency(), 1U, mostPainters) - 1,
+           [] { Typesetter::Measure("0", TextStyle()); }) {
     art.end = text.start = atlasWidth * 5 / 8;
     text.end = atlasWidth;
 }
@@ -91,7 +97,12 @@ void PictureStore::Finish() {
     const std::vector<Pending> jobs = std::exchange(pending, {});
     std::vector<Padded> pictures(jobs.size());
     std::vector<std::exception_ptr> errors(jobs.size());
-    crew.Run(jobs.size(), [&](std::size_t job) {
+    // The largest first, so that a screen's backdrop is not left to one painter while the others stand idle.
+    std::vector<std::size_t> order(jobs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(), [&](std::size_t job) { return Area(jobs[job].pixels); });
+    crew.Run(jobs.size(), [&](std::size_t turn) {
+        const std::size_t job = order[turn];
         try {
             const Bitmap bitmap = jobs[job].paint();
             if (bitmap.size != jobs[job].pixels) throw std::logic_error("A picture came out of another size");

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/assets.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 // What reading one source gave. A source that many paths share is read once for them all.
 struct Reading {
-    std::once_flag once;
+    std::mutex mutex;  // Held while it is read, so that a second asker waits for the first.
+    bool done = false;
     std::optional<Vec2> size;
     bool isSvg = false;
 };
@@ -44,7 +46,8 @@ void Read(const std::string& source, Reading& reading) {
 
 Vec2 ArtSizes::Of(const std::string& source, const std::string& path) {
     Reading& reading = ReadingOf(source);
-    std::call_once(reading.once, [&] { Read(source, reading); });
+    const std::scoped_lock lock(reading.mutex);
+    if (!std::exchange(reading.done, true)) Read(source, reading);
     if (!reading.isSvg) throw DataError(path + ": not valid SVG");
     if (!reading.size) throw DataError(path + ": expected a width and a height");
     return *reading.size;

@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/drawing/art_sizes.h"
 
 namespace {
 
@@ -25,6 +26,10 @@ void RunMainLoop(Window& window) {
         window.Present();
     };
 
+    // Stopped and joined when the loop ends.
+    const std::jthread artReader(ArtSizes::ReadAhead);
+    bool preparing = true;
+
     auto nextFrame = SteadyClock::now();
     while (!world.QuitRequested() && !world.Failure()) {
         window.PumpEvents(world.IsPaused() ? pausedWaitSeconds : 0.0);
@@ -32,17 +37,24 @@ void RunMainLoop(Window& window) {
         if (world.IsPaused()) continue;
 
         const int builds = World::Get<Scenes>().Builds();
-        world.Step(window.IsVisible() ? draw : nullptr);
+        // The first picture is the first scene's, not an empty window a frame before it.
+        world.Step(window.IsVisible() && World::Get<Renderer>().HasAnythingToShow() ? draw : nullptr);
         // A scene is built at the end of a frame and starts in the next one: the window is shown its last picture once
         // more in between, so that the two together do not hold one picture for longer than a frame each.
-        if (World::Get<Scenes>().Builds() != builds && window.IsVisible()) {
-            World::Get<Renderer>().RedrawToWindow(window.Size());
+        if (World::Get<Scenes>().Builds() != builds && window.IsVisible() &&
+            World::Get<Renderer>().RedrawToWindow(window.Size())) {
             window.Present();
         }
 
         // Where the display does not pace the frames, or is faster than wanted, the clock does.
         nextFrame =
             std::max(nextFrame + std::chrono::nanoseconds(std::nano::den / world.targetFrameRate), SteadyClock::now());
+        // A frame that left time to spare spends it on what later frames would otherwise stop for.
+        if (preparing && window.IsVisible() && SteadyClock::now() < nextFrame) {
+            const bool failed =
+                !world.Guard("preparing to draw", [&] { preparing = World::Get<Renderer>().PrepareAhead(); });
+            if (failed) preparing = false;
+        }
         std::this_thread::sleep_until(nextFrame);
     }
 }

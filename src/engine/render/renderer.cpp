@@ -4,8 +4,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawn_list.h"
 #include "engine/render/passes/finishing_pass.h"
+#include "engine/render/passes/model_pass.h"
 #include "engine/render/passes/rehearsal.h"
 #include "engine/render/passes/scene_pass.h"
+#include "engine/render/passes/sprite_pass.h"
 
 namespace {
 
@@ -34,11 +36,10 @@ DrawStats Renderer::LastFrame() const { return device ? device->Stats() : DrawSt
 void Renderer::DrawToWindow(Vec2i windowSize) {
     DrawFrame(true);
     RedrawToWindow(windowSize);
-    RehearseNext();
 }
 
-void Renderer::RedrawToWindow(Vec2i windowSize) {
-    if (!device || !device->Get<ScreenPicture>().target) return;
+bool Renderer::RedrawToWindow(Vec2i windowSize) {
+    if (!device || !device->Get<ScreenPicture>().target) return false;
     const gl::RenderTarget& picture = *device->Get<ScreenPicture>().target;
     const Vec2i size = picture.Size(), corner = (windowSize - size) / 2;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -46,6 +47,7 @@ void Renderer::RedrawToWindow(Vec2i windowSize) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Id());
     glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return true;
 }
 
 void Renderer::Rehearse(std::function<void(gl::Device& device, const gl::RenderTarget& target)> scene) {
@@ -56,6 +58,18 @@ bool Renderer::RehearseNext() {
     if (!device) device = std::make_unique<gl::Device>();
     return rehearsal->Step(*device);
 }
+
+bool Renderer::PrepareAhead() {
+    if (!device) return true;
+    // In about the order in which the game first needs them: the scene's, then the finish of a blurred screen's.
+    if (!device->Has<ScenePass>()) return device->Get<ScenePass>(), true;
+    if (device->Get<ModelPass>().CompileAhead()) return true;
+    if (!device->Has<SpritePass>()) return device->Get<SpritePass>(), true;
+    if (!device->Has<FinishingPass>()) return device->Get<FinishingPass>(), true;
+    return RehearseNext();
+}
+
+bool Renderer::HasAnythingToShow() const { return overlay || !DrawnList<Camera>::All().empty(); }
 
 void Renderer::Draw() {
     // The world would only log a failure, and the caller would be handed a stale picture.

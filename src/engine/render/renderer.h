@@ -35,15 +35,21 @@ public:
     // Beside the picture in a window of another shape, and behind a scene that no camera clears.
     static constexpr Color barColor = Color::Hex(0x1B1429);
 
-    // For World::Step to call, with the window's context current. The picture is centred, with bars beside it. The
-    // window's first frames also rehearse, one a frame, the ways of drawing that are to come.
+    // For World::Step to call, with the window's context current. The picture is centred, with bars beside it.
     void DrawToWindow(Vec2i windowSize);
-    // Puts the last picture drawn for the window in it again, as it was.
-    void RedrawToWindow(Vec2i windowSize);
+    // Puts the last picture drawn for the window in it again, as it was, and says whether there was one.
+    bool RedrawToWindow(Vec2i windowSize);
+    // Gets one more thing ready that a frame to come would otherwise stop for: first the programs that drawing will
+    // need, then the rehearsal of each way of drawing with them (see Rehearsal). For the window's spare time between
+    // frames, with its context current. False once all is ready; until the first frame is drawn it waits for the
+    // device.
+    bool PrepareAhead();
     // A way of drawing that lies outside the renderer, to rehearse.
     void Rehearse(std::function<void(gl::Device& device, const gl::RenderTarget& target)> scene);
-    // Draws the next way still to rehearse unseen (see Rehearsal), and says whether there was one.
+    // Draws the next way still to rehearse unseen, and says whether there was one.
     bool RehearseNext();
+    // Whether a picture would show anything: before the first scene has a camera or a canvas, it would be empty.
+    bool HasAnythingToShow() const;
     // Draws the screen now, with or without a window, and keeps the picture to itself.
     void Draw();
     // Draws the screen now, with or without a window, and reads the picture back.

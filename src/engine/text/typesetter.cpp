@@ -37,6 +37,7 @@ bool NeedsOverprint(std::string_view text, const TextStyle& style) {
 class Paragraph {
 public:
     Paragraph(std::string_view text, const TextStyle& style) : style(style) {
+        // Pango's default font map is the calling thread's own, so that threads may shape and paint side by side.
         PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
         Configure(context);
         layout = pango_layout_new(context);
@@ -158,9 +159,13 @@ int Typesetter::Margin(const TextStyle& style, const Fit& fit, float pixelsPerUn
     return CeilToInt((style.outline + style.shadow + accents) * fit.fontSize * pixelsPerUnit);
 }
 
+Vec2i Typesetter::PictureSize(const TextStyle& style, const Fit& fit, float pixelsPerUnit) {
+    return Vec2i(glm::ceil(fit.size * pixelsPerUnit)) + 2 * Margin(style, fit, pixelsPerUnit);
+}
+
 Bitmap Typesetter::Paint(std::string_view text, const TextStyle& style, const Fit& fit, float pixelsPerUnit) {
     const int margin = Margin(style, fit, pixelsPerUnit);
-    Bitmap bitmap(Vec2i(glm::ceil(fit.size * pixelsPerUnit)) + 2 * margin);
+    Bitmap bitmap(PictureSize(style, fit, pixelsPerUnit));
     if (fit.fontSize <= 0.0f) return bitmap;
 
     Paragraph paragraph(text, style);

@@ -27,6 +27,9 @@ int MissingGlyphs(std::string_view text, const TextStyle& style);
 
 // Pixels around the fitted text in its picture, for the outline, the shadow and tall accents.
 int Margin(const TextStyle& style, const Fit& fit, float pixelsPerUnit);
+// The size of the picture that Paint makes, known without painting it.
+Vec2i PictureSize(const TextStyle& style, const Fit& fit, float pixelsPerUnit);
+// Safe on any thread: each paints with fonts of its own.
 Bitmap Paint(std::string_view text, const TextStyle& style, const Fit& fit, float pixelsPerUnit);
 
 }  // namespace Typesetter

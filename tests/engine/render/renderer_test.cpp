@@ -193,6 +193,26 @@ TEST_F(Drawing, RehearsingTheWaysOfDrawingChangesNoPicture) {
     EXPECT_TRUE(Capture() == before);
 }
 
+TEST_F(Drawing, TheProgramsCompiledAheadDrawAsThoseMadeWhenFirstNeeded) {
+    const auto ball = [&](bool prepared) -> Picture {
+        NewWorld(1);
+        Renderer& renderer = World::Get<Renderer>();
+        EXPECT_FALSE(renderer.HasAnythingToShow());
+        EXPECT_TRUE(renderer.PrepareAhead()) << "gave up before there was anything to prepare for";
+        AddCamera();
+        EXPECT_TRUE(renderer.HasAnythingToShow());
+        Capture();
+        int steps = 0;
+        while (prepared && renderer.PrepareAhead() && ++steps < 60) {
+        }
+        EXPECT_LT(steps, 60) << "never done";
+        Add("ball #00FF00 0 2 glow");
+        Add("box #FF0000 0,0,0 1,1,1", {1, 0, 0});
+        return Capture();
+    };
+    EXPECT_TRUE(ball(true) == ball(false));
+}
+
 TEST_F(Drawing, StillPicturesHaveSmoothEdgesOnEveryDriver) {
     // A flat green ball on black: where smoothing is on, the pixels along its outline are only partly covered.
     AddCamera();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "engine/text/markup.h"
 #include "engine/text/unicode.h"
 
@@ -24,6 +27,54 @@ TEST(Typesetter, WrapsAndPaintsEveryScript) {
     }
     // Characters for private use, which none of our fonts draws.
     EXPECT_EQ(Typesetter::MissingGlyphs("ok \U000F0000\U0010FFFD", style), 2);
+}
+
+TEST(Typesetter, PaintsTheSamePictureOnEveryThreadAtTheSizeThatItForetold) {
+    // Styles that take each path through the painting: outline and shadow, overprinted Cyrillic, wrapped and
+    // right-aligned lines, coloured markup, right to left, and a font that falls back.
+    const TextStyle outlined{.size = 44, .outline = 0.12f, .shadow = 0.08f};
+    const TextStyle wrapped{.size = 36, .align = TextAlign::Right, .wrap = true};
+    const TextStyle rich{.size = 40, .rich = true};
+    const TextStyle rightToLeft{.size = 40, .rightToLeft = true, .font = "Noto Naskh Arabic"};
+    const struct {
+        const char* text;
+        TextStyle style;
+        Vec2 box;
+    } cases[] = {
+        {"Victory!", outlined, {400, 80}},
+        {"Объедините два отряда", outlined, {500, 80}},
+        {"รวมยูนิตสองตัวที่เหมือนกัน and 合并两个相同的单位来升级", wrapped, {260, 400}},
+        {"Win <color=#FFC531>10</color> battles", rich, {500, 80}},
+        {"اندمج الوحدات", rightToLeft, {400, 80}},
+    };
+    std::vector<Bitmap> painted;
+    for (const auto& c : cases) {
+        const Typesetter::Fit fit = Typesetter::FitInto(c.text, c.style, c.box);
+        painted.push_back(Typesetter::Paint(c.text, c.style, fit, 1.5f));
+        EXPECT_EQ(painted.back().size, Typesetter::PictureSize(c.style, fit, 1.5f)) << c.text;
+    }
+    // Side by side, so that threads that shared fonts unsafely would show it.
+    std::vector<std::vector<Bitmap>> elsewhere(4);
+    {
+        std::vector<std::jthread> painters;
+        for (auto& pictures : elsewhere) {
+            painters.emplace_back([&cases, &pictures] {
+                for (int round = 0; round < 3; ++round) {
+                    pictures.clear();
+                    for (const auto& c : cases) {
+                        pictures.push_back(
+                            Typesetter::Paint(c.text, c.style, Typesetter::FitInto(c.text, c.style, c.box), 1.5f));
+                    }
+                }
+            });
+        }
+    }
+    for (const auto& pictures : elsewhere) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            EXPECT_EQ(pictures[i].size, painted[i].size) << cases[i].text;
+            EXPECT_TRUE(pictures[i].pixels == painted[i].pixels) << cases[i].text;
+        }
+    }
 }
 
 TEST(Typesetter, ShrinksAsFarAsAllowedAndThenOverflows) {

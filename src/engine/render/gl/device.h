@@ -29,6 +29,11 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
+    template <class T>
+    bool Has() const {
+        return painters.contains(typeid(T));
+    }
+
     // Paints or draws the texture first if it is new, leaving all other state as it was.
     void Bind(const Texture& texture, int unit = 0);
     RenderTarget& TargetOf(const RenderTexture& texture);

@@ -62,7 +62,14 @@ void ModelPass::Draw(gl::Device& device, const SceneView& view, int batchIndex, 
     device.Draw(GeometryOf(batch.model, mesh), marks ? mesh.solidIndices : 0, count, batch.instances);
 }
 
-const gl::Program& ModelPass::UseProgram(Shading shading, const SceneView& view) {
+bool ModelPass::CompileAhead() {
+    for (const Shading shading : {Shading::Scenery, Shading::Crowd, Shading::CloseUp}) {
+        if (!programs.at(ToInt(shading))) return ProgramOf(shading), true;
+    }
+    return false;
+}
+
+gl::Program& ModelPass::ProgramOf(Shading shading) {
     std::optional<gl::Program>& program = programs.at(ToInt(shading));
     if (!program) {
         constexpr std::array names{"CROWD", "CLOSE_UP", "SCENERY"};
@@ -70,6 +77,11 @@ const gl::Program& ModelPass::UseProgram(Shading shading, const SceneView& view)
             Assets::ReadText("shaders/model.vert"), Assets::ReadText("shaders/model.frag"),
             fmt::format("#define {}\n{}", names.at(ToInt(shading)), Assets::ReadText("shaders/light.glsl")));
     }
+    return *program;
+}
+
+const gl::Program& ModelPass::UseProgram(Shading shading, const SceneView& view) {
+    gl::Program* const program = &ProgramOf(shading);
     program->Use();
     if (std::exchange(programKnowsView.at(ToInt(shading)), true)) return *program;
 

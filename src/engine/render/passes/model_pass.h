@@ -6,6 +6,8 @@
 // Draws a view's models, one call for all the bodies of each. Their poses and materials travel in a texture.
 class ModelPass {
 public:
+    // Compiles one of the programs not yet made, if any is left, and says whether it did.
+    bool CompileAhead();
     void Prepare(const SceneView& view);
     void DrawOpaque(gl::Device& device, const SceneView& view);
     void DrawGroundMarks(gl::Device& device, const SceneView& view);
@@ -22,6 +24,7 @@ private:
 
     void Draw(gl::Device& device, const SceneView& view, int batchIndex, bool marks);
     const gl::Program& UseProgram(Shading shading, const SceneView& view);
+    gl::Program& ProgramOf(Shading shading);
     const gl::Geometry& GeometryOf(const ModelPtr& model, const Mesh& mesh);
 
     std::array<std::optional<gl::Program>, 3> programs;

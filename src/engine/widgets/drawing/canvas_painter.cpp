@@ -202,8 +202,10 @@ void CanvasPainter::DrawText(const std::string& text, const TextStyle& style, co
     const std::string key = Key(style.font + '\n' + text, scale, fit.fontSize, style.wrap ? fit.wrapWidth : 0.0f,
                                 solid.color, style.outline, style.outlineColor, style.shadow, style.align,
                                 style.lineHeight, style.rich, style.rightToLeft, style.weight);
+    // Painted with the art, on the painters' threads: its size is known from the fit alone.
     const Patch patch =
-        store->Fetch(PictureStore::Kind::Text, key, [&] { return Typesetter::Paint(text, solid, fit, scale); });
+        store->FetchLater(PictureStore::Kind::Text, key, Typesetter::PictureSize(solid, fit, scale),
+                          [text, solid, fit, scale] { return Typesetter::Paint(text, solid, fit, scale); });
 
     const float margin = static_cast<float>(Typesetter::Margin(style, fit, scale)) / scale;
     const Vec2 size = Vec2(patch.pixels) / scale;

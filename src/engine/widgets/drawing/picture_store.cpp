@@ -1,11 +1,14 @@
 #include "engine/widgets/drawing/picture_store.h"
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
+#include <functional>
+#include <numeric>
 #include <stdexcept>
 #include <thread>
 #include <utility>
+
+#include "engine/text/typesetter.h"
 
 namespace {
 
@@ -14,7 +17,7 @@ constexpr int shelfStep = 8;
 
 int Area(Vec2i size) { return size.x * size.y; }
 
-// Painting is mostly Cairo's and librsvg's work, which share nothing between pictures.
+// Painting is mostly Cairo's, Pango's and librsvg's work, which share nothing between pictures.
 constexpr unsigned mostPainters = 4;
 
 // The bitmap's first row is at the origin, so its bottom left corner lies its height above it.
@@ -23,28 +26,43 @@ Patch PatchAt(const std::shared_ptr<gl::Surface>& surface, Vec2i corner, Vec2i s
             size,    opaque};
 }
 
-// Sends a bitmap with its edge pixels repeated around it, so that filtering never picks up a neighbour.
-Patch Upload(const std::shared_ptr<gl::Surface>& surface, Vec2i corner, const Bitmap& bitmap) {
-    const Vec2i padded = bitmap.size + 2 * border;
+// A bitmap as the graphics card takes it, with its edge pixels repeated around it, so that filtering never picks up a
+// neighbour. Made wherever it was painted, so that the main thread only sends it.
+struct Padded {
+    Vec2i size;
     std::vector<std::uint32_t> rgba;
-    rgba.reserve(Area(padded));
+    bool opaque = false;
+};
+
+Padded Pad(const Bitmap& bitmap) {
+    Padded padded{bitmap.size + 2 * border, {}, false};
+    padded.rgba.reserve(Area(padded.size));
     std::uint32_t common = ~0U;
     for (int y = -border; y < bitmap.size.y + border; ++y) {
         const std::uint32_t* row = &bitmap.pixels[Clamp(y, 0, bitmap.size.y - 1) * bitmap.size.x];
         for (int x = -border; x < bitmap.size.x + border; ++x) {
             const std::uint32_t argb = row[Clamp(x, 0, bitmap.size.x - 1)];
-            rgba.push_back((argb & 0xFF00FF00) | (argb >> 16 & 0xFF) | (argb & 0xFF) << 16);
+            padded.rgba.push_back((argb & 0xFF00FF00) | (argb >> 16 & 0xFF) | (argb & 0xFF) << 16);
             common &= argb;
         }
     }
-    surface->Write(corner, padded, rgba.data());
-    return PatchAt(surface, corner, bitmap.size, common >> 24 == 0xFF);
+    padded.opaque = common >> 24 == 0xFF;
+    return padded;
+}
+
+Patch Upload(const std::shared_ptr<gl::Surface>& surface, Vec2i corner, const Padded& padded) {
+    surface->Write(corner, padded.size, padded.rgba.data());
+    return PatchAt(surface, corner, padded.size - 2 * border, padded.opaque);
 }
 
 }  // namespace
 
 PictureStore::PictureStore(int atlasWidth, Action beforeReuse)
-    : atlas(std::make_shared<gl::Surface>(Vec2i(atlasWidth))), beforeReuse(std::move(beforeReuse)) {
+    : atlas(std::make_shared<gl::Surface>(Vec2i(atlasWidth))),
+      beforeReuse(std::move(beforeReuse)),
+      // The game's own font is loaded by each painter while the first screen is still being laid out.
+      crew(std::clamp(std::thread::hardware_concurrency(), 1U, mostPainters) - 1,
+           [] { Typesetter::Measure("0", TextStyle()); }) {
     art.end = text.start = atlasWidth * 5 / 8;
     text.end = atlasWidth;
 }
@@ -63,7 +81,7 @@ Patch PictureStore::Fetch(Kind kind, const std::string& key, const std::function
     if (const auto found = Find(kind, key)) return *found;
     const Bitmap bitmap = paint();
     const Place place = IsLarge(bitmap.size) ? PlaceLarge(bitmap.size) : PlaceSmall(BandOf(kind), bitmap.size);
-    return Keep(kind, key, Upload(place.surface, place.corner, bitmap));
+    return Keep(kind, key, Upload(place.surface, place.corner, Pad(bitmap)));
 }
 
 Patch PictureStore::FetchLater(Kind kind, const std::string& key, Vec2i pixels, std::function<Bitmap()> paint) {
@@ -77,25 +95,22 @@ Patch PictureStore::FetchLater(Kind kind, const std::string& key, Vec2i pixels, 
 void PictureStore::Finish() {
     if (pending.empty()) return;
     const std::vector<Pending> jobs = std::exchange(pending, {});
-    std::vector<Bitmap> bitmaps(jobs.size());
+    std::vector<Padded> pictures(jobs.size());
     std::vector<std::exception_ptr> errors(jobs.size());
-    std::atomic<std::size_t> next = 0;
-    const auto paint = [&] {
-        for (std::size_t job = next++; job < jobs.size(); job = next++) {
-            try {
-                bitmaps[job] = jobs[job].paint();
-                if (bitmaps[job].size != jobs[job].pixels) throw std::logic_error("A picture came out of another size");
-            } catch (...) {
-                errors[job] = std::current_exception();
-            }
+    // The largest first, so that a screen's backdrop is not left to one painter while the others stand idle.
+    std::vector<std::size_t> order(jobs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(), [&](std::size_t job) { return Area(jobs[job].pixels); });
+    crew.Run(jobs.size(), [&](std::size_t turn) {
+        const std::size_t job = order[turn];
+        try {
+            const Bitmap bitmap = jobs[job].paint();
+            if (bitmap.size != jobs[job].pixels) throw std::logic_error("A picture came out of another size");
+            pictures[job] = Pad(bitmap);
+        } catch (...) {
+            errors[job] = std::current_exception();
         }
-    };
-    {
-        const std::size_t painters = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, mostPainters);
-        std::vector<std::jthread> helpers;
-        for (std::size_t helper = 1; helper < std::min(painters, jobs.size()); ++helper) helpers.emplace_back(paint);
-        paint();
-    }
+    });
 
     std::exception_ptr firstError;
     for (std::size_t job = 0; job < jobs.size(); ++job) {
@@ -116,7 +131,7 @@ void PictureStore::Finish() {
             if (!firstError) firstError = errors[job];
             continue;
         }
-        const Patch patch = Upload(done.place.surface, done.place.corner, bitmaps[job]);
+        const Patch patch = Upload(done.place.surface, done.place.corner, pictures[job]);
         if (stillKept && kept->origin == patch.origin) kept->opaque = patch.opaque;
     }
     if (firstError) std::rethrow_exception(firstError);

@@ -11,6 +11,7 @@
 #include "engine/render/gl/surface.h"
 #include "engine/render/texture.h"
 #include "engine/text/bitmap.h"
+#include "engine/widgets/drawing/painting_crew.h"
 
 // A picture on the graphics card, or a part of one.
 struct Patch {
@@ -36,7 +37,8 @@ public:
 
     Patch Fetch(Kind kind, const std::string& key, const std::function<Bitmap()>& paint);
     // The same for a picture whose size is known ahead: its place is kept now, and it is painted by Finish, together
-    // with the others asked for since, on a few threads. Until then it must not be drawn.
+    // with the others asked for since, on a few threads. Until then it must not be drawn. `paint` may run on any
+    // thread.
     Patch FetchLater(Kind kind, const std::string& key, Vec2i pixels, std::function<Bitmap()> paint);
     void Finish();
     int AtlasWidth() const { return atlas->Size().x; }
@@ -92,4 +94,5 @@ private:
     std::unordered_map<std::string, Large> large;
     std::uint64_t uses = 0;
     std::vector<Pending> pending;
+    PaintingCrew crew;  // Last, so that it has stopped before what it paints for goes.
 };

@@ -8,6 +8,7 @@
 #include "engine/base/assets.h"
 #include "engine/base/strings.h"
 #include "engine/text/bitmap_pen.h"
+#include "engine/widgets/drawing/art_sizes.h"
 
 namespace {
 
@@ -68,11 +69,7 @@ void Desaturate(Bitmap& bitmap) {
 
 SvgArt::SvgArt(std::string assetPath)
     : path(std::move(assetPath)), source(Assets::ReadText(path)), slice(ReadSlice(source, path)) {
-    double width = 0.0;
-    double height = 0.0;
-    rsvg_handle_get_intrinsic_size_in_pixels(Open(source, path).get(), &width, &height);
-    if (width <= 0.0 || height <= 0.0) throw DataError(path + ": expected a width and a height");
-    size = {width, height};
+    size = ArtSizes::Of(source, path);
 }
 
 Bitmap SvgArt::Paint(Vec2i pixels, std::optional<Color> paint, bool grey) const {

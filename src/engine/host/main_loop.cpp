@@ -25,10 +25,14 @@ void RunMainLoop(Window& window) {
         World::Get<Renderer>().DrawToWindow(window.Size());
         window.Present();
     };
+    const Action redraw = [&window] {
+        if (World::Get<Renderer>().RedrawToWindow(window.Size())) window.Present();
+    };
 
     // Stopped and joined when the loop ends.
     const std::jthread artReader(ArtSizes::ReadAhead);
     bool preparing = true;
+    int builds = World::Get<Scenes>().Builds();
 
     auto nextFrame = SteadyClock::now();
     while (!world.QuitRequested() && !world.Failure()) {
@@ -36,15 +40,16 @@ void RunMainLoop(Window& window) {
         speaker.SetSuspended(world.IsPaused());
         if (world.IsPaused()) continue;
 
-        const int builds = World::Get<Scenes>().Builds();
+        // A scene is built at the end of a frame, and starts in the next one, in which its screens are first set up and
+        // then first drawn. Each of the three would hold the picture for a frame or more, and together for several: the
+        // window is shown its last picture once more after the building and again in the frame that starts the scene,
+        // whose own picture comes in the frame after.
+        const bool starting = World::Get<Scenes>().Builds() != builds;
+        builds = World::Get<Scenes>().Builds();
         // The first picture is the first scene's, not an empty window a frame before it.
-        world.Step(window.IsVisible() && World::Get<Renderer>().HasAnythingToShow() ? draw : nullptr);
-        // A scene is built at the end of a frame and starts in the next one: the window is shown its last picture once
-        // more in between, so that the two together do not hold one picture for longer than a frame each.
-        if (World::Get<Scenes>().Builds() != builds && window.IsVisible() &&
-            World::Get<Renderer>().RedrawToWindow(window.Size())) {
-            window.Present();
-        }
+        const bool drawing = window.IsVisible() && World::Get<Renderer>().HasAnythingToShow();
+        world.Step(drawing ? (starting ? redraw : draw) : nullptr);
+        if (World::Get<Scenes>().Builds() != builds && window.IsVisible()) redraw();
 
         // Where the display does not pace the frames, or is faster than wanted, the clock does.
         nextFrame =

@@ -22,8 +22,10 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// What is drawn, and for the window also what it shows: the last picture that was finished.
 struct ScreenPicture {
-    std::optional<gl::RenderTarget> target;
+    std::unique_ptr<gl::RenderTarget> target;
+    std::unique_ptr<gl::RenderTarget> shown;
 };
 
 }  // namespace
@@ -34,13 +36,16 @@ Renderer::~Renderer() = default;
 DrawStats Renderer::LastFrame() const { return device ? device->Stats() : DrawStats(); }
 
 void Renderer::DrawToWindow(Vec2i windowSize) {
-    DrawFrame(true);
+    if (DrawFrame(true)) {
+        ScreenPicture& screen = device->Get<ScreenPicture>();
+        std::swap(screen.target, screen.shown);
+    }
     RedrawToWindow(windowSize);
 }
 
 bool Renderer::RedrawToWindow(Vec2i windowSize) {
-    if (!device || !device->Get<ScreenPicture>().target) return false;
-    const gl::RenderTarget& picture = *device->Get<ScreenPicture>().target;
+    if (!device || !device->Get<ScreenPicture>().shown) return false;
+    const gl::RenderTarget& picture = *device->Get<ScreenPicture>().shown;
     const Vec2i size = picture.Size(), corner = (windowSize - size) / 2;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (windowSize != size) Clear(barColor);
@@ -86,7 +91,7 @@ void Renderer::Draw() {
 
 Picture Renderer::Capture() {
     Draw();
-    return device->Get<ScreenPicture>().target.value().Read();
+    return device->Get<ScreenPicture>().target->Read();
 }
 
 Picture Renderer::Capture(Camera& camera, Vec2i size) {
@@ -102,12 +107,17 @@ Picture Renderer::Capture(Camera& camera, Vec2i size) {
     return device->TargetOf(*film).Read();
 }
 
-void Renderer::DrawFrame(bool forWindow) {
+bool Renderer::DrawFrame(bool forWindow) {
     if (!device) device = std::make_unique<gl::Device>();
+    // A screen is never shown half painted. Where the window has a picture to go on showing, a new screen's pictures
+    // are painted beside the frames that go on, rather than in one frame that would stop for them.
+    const bool mayWait = forWindow && device->Get<ScreenPicture>().shown != nullptr;
     device->BeginFrame();
     device->SmoothEdges(!forWindow || !device->DrawsInSoftware());
-    std::optional<gl::RenderTarget>& picture = device->Get<ScreenPicture>().target;
-    if (!picture || picture->Size() != Screen::Size()) picture.emplace(Screen::Size(), gl::RenderTarget::Kind::Deep);
+    std::unique_ptr<gl::RenderTarget>& picture = device->Get<ScreenPicture>().target;
+    if (!picture || picture->Size() != Screen::Size()) {
+        picture = std::make_unique<gl::RenderTarget>(Screen::Size(), gl::RenderTarget::Kind::Deep);
+    }
 
     auto& scene = device->Get<ScenePass>();
     std::vector<SceneView> screenViews;
@@ -132,7 +142,8 @@ void Renderer::DrawFrame(bool forWindow) {
 
     picture->Use();
     glEnable(GL_BLEND);
-    if (showsOverlay) overlay(*device, picture->Size());
+    const bool finished = !showsOverlay || overlay(*device, picture->Size(), mayWait);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
+    return finished;
 }

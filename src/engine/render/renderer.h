@@ -19,8 +19,9 @@ class RenderTarget;
 // It touches OpenGL only once a picture is asked for; if there is none to be had, it throws GraphicsError.
 class Renderer {
 public:
-    // Called with the screen's picture as the target, blending on, and depth testing and culling off.
-    using Overlay = std::function<void(gl::Device& device, Vec2i size)>;
+    // Called with the screen's picture as the target, blending on, and depth testing and culling off. Where it may
+    // wait, it may leave a picture that it is not ready to finish, saying so, and the window keeps showing the last.
+    using Overlay = std::function<bool(gl::Device& device, Vec2i size, bool mayWait)>;
 
     Renderer();
     ~Renderer();
@@ -61,7 +62,8 @@ public:
 
 private:
     // A frame for the window may leave edges rough where smoothing them would cost its frame rate; a still never does.
-    void DrawFrame(bool forWindow);
+    // Says whether the picture was finished: one for the window may wait for the overlay.
+    bool DrawFrame(bool forWindow);
 
     Overlay overlay;
     std::unique_ptr<gl::Device> device;

@@ -19,11 +19,11 @@ struct EnabledCanvases {
         World::Get<Renderer>().overlayHidesScene = [] {
             return World::Get<EnabledCanvases>().asked.emplace().ScreenCover().has_value();
         };
-        World::Get<Renderer>().SetOverlay([](gl::Device& device, Vec2i) {
+        World::Get<Renderer>().SetOverlay([](gl::Device& device, Vec2i, bool mayWait) {
             std::optional<WidgetList>& asked = World::Get<EnabledCanvases>().asked;
             const WidgetList widgets = asked ? std::move(*asked) : WidgetList();
             asked.reset();
-            device.Get<CanvasPainter>().DrawAll(device, widgets);
+            return device.Get<CanvasPainter>().DrawAll(device, widgets, mayWait);
         });
         // Art that has no transparent pixel is drawn without blending, and a driver may compile pictures whose sides
         // are powers of two apart from others: the atlas is square, a large picture has a surface of its own size.

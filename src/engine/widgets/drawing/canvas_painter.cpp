@@ -33,7 +33,7 @@ Rect Inscribed(const Rect& rect, Vec2 shape) {
 
 }  // namespace
 
-void CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets) {
+bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool mayWait) {
     const int atlasWidth = Screen::Height() > tallestSmallScreen ? 4096 : 2048;
     if (!store || store->AtlasWidth() != atlasWidth) {
         store.emplace(atlasWidth, [this] { batch.Flush(); });
@@ -54,7 +54,12 @@ void CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets) {
             graphic->Draw(*this, entry.rect);
         }
     }
+    if (mayWait && !store->PaintAhead()) {
+        batch.Discard();
+        return false;
+    }
     batch.End();
+    return true;
 }
 
 float CanvasPainter::PixelsPerUnit() const {

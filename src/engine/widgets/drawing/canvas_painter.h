@@ -12,7 +12,9 @@
 // Draws the canvases over whatever is in the current target. A device has one.
 class CanvasPainter final : public Painter {
 public:
-    void DrawAll(gl::Device& device, const WidgetList& widgets);
+    // Where it may wait, a frame whose pictures are not all painted yet draws nothing and says so: they are painted
+    // meanwhile, and a later frame draws them. Otherwise it paints them at once.
+    bool DrawAll(gl::Device& device, const WidgetList& widgets, bool mayWait = false);
     // Lays one picture of this size, opaque or not, over the target: a way of drawing for the renderer to rehearse.
     void Rehearse(gl::Device& device, const gl::RenderTarget& target, Vec2i pictureSize, bool opaque);
 

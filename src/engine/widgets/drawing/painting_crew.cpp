@@ -10,6 +10,7 @@ PaintingCrew::PaintingCrew(unsigned helperCount, const std::function<void()>& ge
 }
 
 void PaintingCrew::Run(std::size_t jobs, const std::function<void(std::size_t)>& task) {
+    Wait();
     if (jobs == 0) return;
     std::unique_lock lock(mutex);
     job = &task;
@@ -17,6 +18,33 @@ void PaintingCrew::Run(std::size_t jobs, const std::function<void(std::size_t)>&
     next = 0;
     finished = 0;
     if (jobs > 1) work.notify_all();
+    Help(lock);
+}
+
+void PaintingCrew::Start(std::size_t jobs, std::function<void(std::size_t)> task) {
+    Wait();
+    if (jobs == 0) return;
+    const std::scoped_lock lock(mutex);
+    started = std::move(task);
+    job = &started;
+    count = jobs;
+    next = 0;
+    finished = 0;
+    work.notify_all();
+}
+
+bool PaintingCrew::Finished() {
+    const std::scoped_lock lock(mutex);
+    return finished == count;
+}
+
+void PaintingCrew::Wait() {
+    std::unique_lock lock(mutex);
+    if (count > 0) Help(lock);
+}
+
+void PaintingCrew::Help(std::unique_lock<std::mutex>& lock) {
+    const std::function<void(std::size_t)>& task = *job;
     while (next < count) {
         const std::size_t index = next++;
         lock.unlock();
@@ -27,6 +55,7 @@ void PaintingCrew::Run(std::size_t jobs, const std::function<void(std::size_t)>&
     done.wait(lock, [this] { return finished == count; });
     job = nullptr;
     count = next = finished = 0;
+    started = nullptr;
 }
 
 void PaintingCrew::Serve(const std::stop_token& stop) {

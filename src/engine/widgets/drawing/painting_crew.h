@@ -23,15 +23,23 @@ public:
     // Calls job(i) once for every i below count, on the helpers and on the calling thread, and returns when every call
     // has returned. A job must not throw.
     void Run(std::size_t count, const std::function<void(std::size_t)>& job);
+    // The same on the helpers alone, returning at once; Finished tells when every call has returned, and Wait, or the
+    // next round, finishes it with the calling thread's help. A crew without helpers does all of it in Wait.
+    void Start(std::size_t count, std::function<void(std::size_t)> job);
+    bool Finished();
+    void Wait();
 
 private:
     void Serve(const std::stop_token& stop);
+    // Takes the round's jobs that are left, with the lock held between them, and waits for the helpers' to return.
+    void Help(std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex;
     std::condition_variable_any work;
     std::condition_variable done;
     // The round in hand.
     const std::function<void(std::size_t)>* job = nullptr;
+    std::function<void(std::size_t)> started;  // The job of a round begun by Start.
     std::size_t count = 0;
     std::size_t next = 0;
     std::size_t finished = 0;

@@ -67,6 +67,8 @@ PictureStore::PictureStore(int atlasWidth, Action beforeReuse)
     text.end = atlasWidth;
 }
 
+PictureStore::~PictureStore() = default;
+
 std::optional<Patch> PictureStore::Find(Kind kind, const std::string& key) {
     Band& band = kind == Kind::Art ? art : text;
     if (const auto found = band.patches.find(key); found != band.patches.end()) return found->second;
@@ -92,16 +94,13 @@ Patch PictureStore::FetchLater(Kind kind, const std::string& key, Vec2i pixels, 
     return Keep(kind, key, PatchAt(place.surface, place.corner, pixels, false));
 }
 
-void PictureStore::Finish() {
-    if (pending.empty()) return;
-    const std::vector<Pending> jobs = std::exchange(pending, {});
-    std::vector<Padded> pictures(jobs.size());
-    std::vector<std::exception_ptr> errors(jobs.size());
-    // The largest first, so that a screen's backdrop is not left to one painter while the others stand idle.
-    std::vector<std::size_t> order(jobs.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, std::greater(), [&](std::size_t job) { return Area(jobs[job].pixels); });
-    crew.Run(jobs.size(), [&](std::size_t turn) {
+struct PictureStore::Round {
+    std::vector<Pending> jobs;
+    std::vector<Padded> pictures;
+    std::vector<std::exception_ptr> errors;
+    std::vector<std::size_t> order;
+
+    void Paint(std::size_t turn) {
         const std::size_t job = order[turn];
         try {
             const Bitmap bitmap = jobs[job].paint();
@@ -110,28 +109,71 @@ void PictureStore::Finish() {
         } catch (...) {
             errors[job] = std::current_exception();
         }
-    });
+    }
+};
 
+std::unique_ptr<PictureStore::Round> PictureStore::Begin() {
+    auto next = std::make_unique<Round>();
+    next->jobs = std::exchange(pending, {});
+    next->pictures.resize(next->jobs.size());
+    next->errors.resize(next->jobs.size());
+    // The largest first, so that a screen's backdrop is not left to one painter while the others stand idle.
+    next->order.resize(next->jobs.size());
+    std::iota(next->order.begin(), next->order.end(), 0);
+    std::ranges::stable_sort(next->order, std::greater(),
+                             [&](std::size_t job) { return Area(next->jobs[job].pixels); });
+    return next;
+}
+
+void PictureStore::Finish() {
+    if (round) {
+        crew.Wait();
+        Complete(*std::unique_ptr<Round>(std::move(round)));
+    }
+    if (pending.empty()) return;
+    const std::unique_ptr<Round> now = Begin();
+    crew.Run(now->jobs.size(), [&now](std::size_t turn) { now->Paint(turn); });
+    Complete(*now);
+}
+
+bool PictureStore::PaintAhead() {
+    if (round) {
+        if (!crew.Finished()) return false;
+        crew.Wait();
+        Complete(*std::unique_ptr<Round>(std::move(round)));
+    }
+    if (pending.empty()) return true;
+    if (crew.Size() == 1) {
+        Finish();
+        return true;
+    }
+    round = Begin();
+    crew.Start(round->jobs.size(), [painting = round.get()](std::size_t turn) { painting->Paint(turn); });
+    return false;
+}
+
+void PictureStore::Complete(Round& done) {
     std::exception_ptr firstError;
-    for (std::size_t job = 0; job < jobs.size(); ++job) {
-        const Pending& done = jobs[job];
+    for (std::size_t job = 0; job < done.jobs.size(); ++job) {
+        const Pending& painted = done.jobs[job];
         Patch* kept = nullptr;
-        if (const auto found = BandOf(done.kind).patches.find(done.key); found != BandOf(done.kind).patches.end()) {
+        if (const auto found = BandOf(painted.kind).patches.find(painted.key);
+            found != BandOf(painted.kind).patches.end()) {
             kept = &found->second;
-        } else if (const auto found = large.find(done.key); found != large.end()) {
+        } else if (const auto found = large.find(painted.key); found != large.end()) {
             kept = &found->second.patch;
         }
-        const bool stillKept = kept && kept->surface == done.place.surface && kept->pixels == done.pixels;
-        if (errors[job]) {
+        const bool stillKept = kept && kept->surface == painted.place.surface && kept->pixels == painted.pixels;
+        if (done.errors[job]) {
             // Painted again when it is next asked for, as if it had been painted at once.
             if (stillKept) {
-                BandOf(done.kind).patches.erase(done.key);
-                large.erase(done.key);
+                BandOf(painted.kind).patches.erase(painted.key);
+                large.erase(painted.key);
             }
-            if (!firstError) firstError = errors[job];
+            if (!firstError) firstError = done.errors[job];
             continue;
         }
-        const Patch patch = Upload(done.place.surface, done.place.corner, pictures[job]);
+        const Patch patch = Upload(painted.place.surface, painted.place.corner, done.pictures[job]);
         if (stillKept && kept->origin == patch.origin) kept->opaque = patch.opaque;
     }
     if (firstError) std::rethrow_exception(firstError);

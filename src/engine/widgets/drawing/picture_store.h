@@ -34,6 +34,7 @@ public:
 
     // `beforeReuse` is called before pictures that were handed out are overwritten.
     PictureStore(int atlasWidth, Action beforeReuse);
+    ~PictureStore();
 
     Patch Fetch(Kind kind, const std::string& key, const std::function<Bitmap()>& paint);
     // The same for a picture whose size is known ahead: its place is kept now, and it is painted by Finish, together
@@ -41,6 +42,9 @@ public:
     // thread.
     Patch FetchLater(Kind kind, const std::string& key, Vec2i pixels, std::function<Bitmap()> paint);
     void Finish();
+    // Says whether every picture asked for so far is painted; those that are not are painted meanwhile, on the helpers
+    // alone, so that the caller may go on and ask again in its next frame. Finish completes them at once.
+    bool PaintAhead();
     int AtlasWidth() const { return atlas->Size().x; }
 
 private:
@@ -94,5 +98,10 @@ private:
     std::unordered_map<std::string, Large> large;
     std::uint64_t uses = 0;
     std::vector<Pending> pending;
+    // The pictures being painted by PaintAhead's helpers.
+    struct Round;
+    std::unique_ptr<Round> round;
+    std::unique_ptr<Round> Begin();
+    void Complete(Round& done);
     PaintingCrew crew;  // Last, so that it has stopped before what it paints for goes.
 };

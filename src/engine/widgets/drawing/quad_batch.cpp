@@ -110,6 +110,14 @@ void QuadBatch::Flush() {
     indices.clear();
 }
 
+void QuadBatch::Discard() {
+    runs.clear();
+    vertices.clear();
+    indices.clear();
+    source = {};
+    blends = false;
+}
+
 void QuadBatch::End() {
     Flush();
     source = {};

@@ -22,6 +22,8 @@ public:
     void Add(const Patch& patch, const std::array<Corner, 4>& corners, Color color, bool additive);
     void Flush();
     void End();
+    // Forgets what was gathered, without drawing it.
+    void Discard();
 
     Action beforeDrawing;  // Called when a flush is about to draw.
 

@@ -142,7 +142,14 @@ bool Renderer::DrawFrame(bool forWindow) {
 
     picture->Use();
     glEnable(GL_BLEND);
-    const bool finished = !showsOverlay || overlay(*device, picture->Size(), mayWait);
+    bool finished = true;
+    try {
+        finished = !showsOverlay || overlay(*device, picture->Size(), mayWait);
+    } catch (...) {
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_STENCIL_TEST);
+        throw;
+    }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     return finished;

@@ -47,7 +47,8 @@ void MeshPreparer::Wait() {
 
 void MeshPreparer::Work(const std::stop_token& stop) {
     std::unique_lock guard(lock);
-    while (changed.wait(guard, stop, [this] { return !waiting.empty(); })) {
+    // A stop is obeyed at once: the wait says only whether work is left.
+    while (changed.wait(guard, stop, [this] { return !waiting.empty(); }) && !stop.stop_requested()) {
         Job job = std::move(waiting.front());
         waiting.pop_front();
         ++underWay;

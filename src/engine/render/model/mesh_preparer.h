@@ -23,7 +23,7 @@ public:
 
     MeshPreparer();
     MeshPreparer(const MeshPreparer&) = delete;
-    // Stops after the jobs under way.
+    // Stops after the jobs under way, leaving those still waiting.
     ~MeshPreparer();
 
     // After what was asked before, in this order. A job that fails is left for its user, who reports the fault.

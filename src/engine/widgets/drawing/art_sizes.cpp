@@ -54,12 +54,15 @@ Vec2 ArtSizes::Of(const std::string& source, const std::string& path) {
 }
 
 void ArtSizes::ReadAhead(const std::stop_token& stop) {
-    for (const std::string& path : Assets::List("", ".svg")) {
-        if (stop.stop_requested()) return;
-        try {
-            Of(Assets::ReadText(path), path);
-        } catch (const DataError&) {
-            // Told when the art is first shown.
+    // Whatever goes wrong here is met again, and told, where the art is first shown.
+    try {
+        for (const std::string& path : Assets::List("", ".svg")) {
+            if (stop.stop_requested()) return;
+            try {
+                Of(Assets::ReadText(path), path);
+            } catch (const DataError&) {
+            }
         }
+    } catch (const std::exception&) {
     }
 }

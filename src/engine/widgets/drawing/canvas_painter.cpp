@@ -13,6 +13,9 @@ constexpr int tallestSmallScreen = 1300;
 constexpr float largestPicture = 2000.0f;
 // A widget that is scaled up further than this is painted at twice the resolution.
 constexpr float blurryScale = 1.35f;
+// Pictures of fewer pixels than this in all are painted in the frame that asks for them, as a ticking timer's or a
+// health bar's text is: a frame waits only for a new screen's worth of painting.
+constexpr int smallPainting = 256 * 256;
 
 // A cache key made of the bytes of some plain values and a text.
 template <class... Values>
@@ -54,11 +57,17 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
             graphic->Draw(*this, entry.rect);
         }
     }
-    if (mayWait && !store->PaintAhead()) {
+    try {
+        if (mayWait && !store->PaintAhead(smallPainting)) {
+            batch.Discard();
+            return false;
+        }
+        batch.End();
+    } catch (...) {
+        // A picture that could not be painted leaves nothing of this frame to be drawn in the next.
         batch.Discard();
-        return false;
+        throw;
     }
-    batch.End();
     return true;
 }
 

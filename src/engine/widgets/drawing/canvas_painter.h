@@ -42,8 +42,9 @@ private:
     QuadBatch::Corner CornerAt(const Brush& brush, Vec2 point, Vec2 inPicture) const;
 
     QuadBatch batch;
-    std::optional<PictureStore> store;
     std::unordered_map<std::string, std::optional<SvgArt>> files;  // Empty where a file could not be read.
+    // After the art, so that its painters have stopped before the art that they paint goes.
+    std::optional<PictureStore> store;
 
     // Of the widget being drawn.
     Affine toScreen;

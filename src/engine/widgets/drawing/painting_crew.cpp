@@ -60,7 +60,8 @@ void PaintingCrew::Help(std::unique_lock<std::mutex>& lock) {
 
 void PaintingCrew::Serve(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
-    while (work.wait(lock, stop, [this] { return next < count; })) {
+    // A stop is obeyed at once: the wait says only whether work is left.
+    while (work.wait(lock, stop, [this] { return next < count; }) && !stop.stop_requested()) {
         const std::size_t index = next++;
         const auto* task = job;
         lock.unlock();

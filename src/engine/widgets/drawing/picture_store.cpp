@@ -136,14 +136,16 @@ void PictureStore::Finish() {
     Complete(*now);
 }
 
-bool PictureStore::PaintAhead() {
+bool PictureStore::PaintAhead(int atOnce) {
     if (round) {
         if (!crew.Finished()) return false;
         crew.Wait();
         Complete(*std::unique_ptr<Round>(std::move(round)));
     }
     if (pending.empty()) return true;
-    if (crew.Size() == 1) {
+    int pixels = 0;
+    for (const Pending& picture : pending) pixels += Area(picture.pixels);
+    if (crew.Size() == 1 || pixels < atOnce) {
         Finish();
         return true;
     }

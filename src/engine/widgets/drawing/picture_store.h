@@ -42,9 +42,10 @@ public:
     // thread.
     Patch FetchLater(Kind kind, const std::string& key, Vec2i pixels, std::function<Bitmap()> paint);
     void Finish();
-    // Says whether every picture asked for so far is painted; those that are not are painted meanwhile, on the helpers
-    // alone, so that the caller may go on and ask again in its next frame. Finish completes them at once.
-    bool PaintAhead();
+    // Says whether every picture asked for so far is painted. Those that are not, if they come to `atOnce` pixels or
+    // more, are painted meanwhile, on the helpers alone, so that the caller may go on and ask again in its next frame;
+    // fewer are painted at once. Finish completes them at once too.
+    bool PaintAhead(int atOnce);
     int AtlasWidth() const { return atlas->Size().x; }
 
 private:

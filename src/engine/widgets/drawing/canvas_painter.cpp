@@ -15,7 +15,7 @@ constexpr float largestPicture = 2000.0f;
 constexpr float blurryScale = 1.35f;
 // Pictures of fewer pixels than this in all are painted in the frame that asks for them, as a ticking timer's or a
 // health bar's text is: a frame waits only for a new screen's worth of painting.
-constexpr int smallPainting = 256 * 256;
+constexpr int smallPainting = 128 * 128;
 
 // A cache key made of the bytes of some plain values and a text.
 template <class... Values>

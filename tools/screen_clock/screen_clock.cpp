@@ -1,0 +1,257 @@
+// Captures a window from the X server on a fixed period and notes one line for each capture, so that how long a
+// picture stays on the screen can be read off afterwards beside the frame clock's swaps:
+//     screen-clock WINDOW_ID OUTPUT [PERIOD_MS] [PICTURE_FOLDER]
+// Each line is "NANOSECONDS HASH WIDTHxHEIGHT [late MS] [noise FRACTION]": the wall-clock time at which the capture
+// was taken (CLOCK_REALTIME, the frame clock's), a hash of every pixel, and the window's size. A capture taken more
+// than a period behind its schedule says how late it was. For two seconds after the window changes size, each new
+// picture also gets the largest share, in any small square of it, of pixels that stand alone, unlike each of their
+// four neighbours, which a drawn picture hardly has and leftover memory or an unpainted window is full of; the first of
+// those pictures are written to PICTURE_FOLDER as PNGs when the capture ends, so that they can be looked at. It stops
+// on SIGINT or SIGTERM, or when the window goes away.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <cairo.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::atomic<bool> stopping{false};
+int lastError = 0;
+
+int NoteError(Display*, XErrorEvent* error) {
+    lastError = error->error_code;
+    return 0;
+}
+
+long long WallNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
+// A shared-memory image the size of the window, made again whenever the window's size changes.
+class Capture {
+public:
+    Capture(Display* display, Window window) : display(display), window(window) {}
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+    ~Capture() { Release(); }
+
+    bool Resize(int newWidth, int newHeight) {
+        Release();
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display, window, &attributes)) return false;
+        image = XShmCreateImage(display, attributes.visual, attributes.depth, ZPixmap, nullptr, &segment, newWidth,
+                                newHeight);
+        if (!image) return false;
+        segment.shmid =
+            shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * image->height, IPC_CREAT | 0600);
+        segment.shmaddr = image->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
+        segment.readOnly = False;
+        XShmAttach(display, &segment);
+        XSync(display, False);
+        // Marked for removal at once, so that nothing is left behind however the program ends.
+        shmctl(segment.shmid, IPC_RMID, nullptr);
+        width = newWidth;
+        height = newHeight;
+        return true;
+    }
+
+    bool Take() {
+        lastError = 0;
+        const bool taken = XShmGetImage(display, window, image, 0, 0, AllPlanes);
+        XSync(display, False);
+        return taken && lastError == 0;
+    }
+
+    const uint32_t* Row(int y) const {
+        return reinterpret_cast<const uint32_t*>(image->data + static_cast<ptrdiff_t>(y) * image->bytes_per_line);
+    }
+
+    // Every pixel counts, so a few digits of changed text change the hash.
+    uint64_t Hash() const {
+        uint64_t hash = 0x9E3779B97F4A7C15ULL ^ (static_cast<uint64_t>(width) << 32 | static_cast<uint64_t>(height));
+        for (int y = 0; y < height; ++y) {
+            const uint32_t* row = Row(y);
+            for (int x = 0; x < width; ++x) {
+                hash = (hash ^ (row[x] & 0xFFFFFFu)) * 0x100000001B3ULL;
+                hash ^= hash >> 29;
+            }
+        }
+        return hash;
+    }
+
+    // Of every square of 32x32 pixels, the largest share of pixels that differ clearly from each of their four
+    // neighbours. Drawn art, even fine grass or small text, stays well under a fifth; a band of leftover memory is
+    // most of it.
+    double Noise() const {
+        constexpr int side = 32, threshold = 40;
+        const auto differs = [](uint32_t a, uint32_t b) {
+            for (int shift = 0; shift < 24; shift += 8)
+                if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > threshold)
+                    return true;
+            return false;
+        };
+        int worst = 0;
+        for (int top = 1; top + side < height; top += side)
+            for (int left = 1; left + side < width; left += side) {
+                int alone = 0;
+                for (int y = top; y < top + side; ++y) {
+                    const uint32_t *above = Row(y - 1), *row = Row(y), *below = Row(y + 1);
+                    for (int x = left; x < left + side; ++x)
+                        alone += differs(row[x], row[x - 1]) && differs(row[x], row[x + 1]) &&
+                                 differs(row[x], above[x]) && differs(row[x], below[x]);
+                }
+                worst = std::max(worst, alone);
+            }
+        return static_cast<double>(worst) / (side * side);
+    }
+
+    std::vector<uint32_t> Pixels() const {
+        std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(&pixels[static_cast<size_t>(y) * width], Row(y), width * sizeof(uint32_t));
+        return pixels;
+    }
+
+    int width = 0, height = 0;
+
+private:
+    void Release() {
+        if (!image) return;
+        XShmDetach(display, &segment);
+        XSync(display, False);
+        // The pixels are the shared segment's, not the image's to free.
+        image->data = nullptr;
+        XDestroyImage(image);
+        shmdt(segment.shmaddr);
+        image = nullptr;
+    }
+
+    Display* display;
+    Window window;
+    XImage* image = nullptr;
+    XShmSegmentInfo segment{};
+};
+
+struct Kept {
+    long long at;
+    int width, height;
+    std::vector<uint32_t> pixels;
+};
+
+void WritePicture(const std::string& folder, const Kept& kept) {
+    std::vector<uint32_t> pixels = kept.pixels;
+    for (uint32_t& pixel : pixels) pixel |= 0xFF000000u;
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, kept.width, kept.height, kept.width * 4);
+    const std::string name = folder + "/" + std::to_string(kept.at) + ".png";
+    cairo_surface_write_to_png(surface, name.c_str());
+    cairo_surface_destroy(surface);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: screen-clock WINDOW_ID OUTPUT [PERIOD_MS] [PICTURE_FOLDER]\n");
+        return 2;
+    }
+    const Window window = std::strtoul(argv[1], nullptr, 0);
+    std::FILE* output = std::fopen(argv[2], "w");
+    const auto period = std::chrono::milliseconds(argc > 3 ? std::atoi(argv[3]) : 10);
+    const std::string folder = argc > 4 ? argv[4] : "";
+    if (!output || period.count() <= 0) {
+        std::fprintf(stderr, "screen-clock: cannot write %s, or the period is not a number of milliseconds\n", argv[2]);
+        return 2;
+    }
+    std::signal(SIGINT, [](int) { stopping = true; });
+    std::signal(SIGTERM, [](int) { stopping = true; });
+
+    Display* display = XOpenDisplay(nullptr);
+    if (!display || !XShmQueryExtension(display)) {
+        std::fprintf(stderr, "screen-clock: no X display with shared memory\n");
+        return 1;
+    }
+    XSetErrorHandler(NoteError);
+    XSelectInput(display, window, StructureNotifyMask);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes)) {
+        std::fprintf(stderr, "screen-clock: no window %s\n", argv[1]);
+        return 1;
+    }
+    auto capture = std::make_unique<Capture>(display, window);
+    if (!capture->Resize(attributes.width, attributes.height)) {
+        std::fprintf(stderr, "screen-clock: cannot share an image with the X server\n");
+        return 1;
+    }
+
+    constexpr auto watchAfterResize = std::chrono::seconds(2);
+    constexpr size_t picturesKept = 16;
+    std::vector<Kept> kept;
+    long long resizedAt = 0;
+    uint64_t lastHash = 0;
+    auto due = std::chrono::steady_clock::now();
+    while (!stopping) {
+        std::this_thread::sleep_until(due);
+        bool gone = false;
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == DestroyNotify)
+                gone = true;
+            else if (event.type == ConfigureNotify &&
+                     (event.xconfigure.width != capture->width || event.xconfigure.height != capture->height)) {
+                if (!capture->Resize(event.xconfigure.width, event.xconfigure.height)) gone = true;
+                resizedAt = WallNanoseconds();
+            }
+        }
+        if (gone) break;
+
+        const auto started = std::chrono::steady_clock::now();
+        const long long late = std::chrono::duration_cast<std::chrono::milliseconds>(started - due).count();
+        const long long at = WallNanoseconds();
+        if (capture->Take()) {
+            const uint64_t hash = capture->Hash();
+            std::fprintf(output, "%lld %016llx %dx%d", at, static_cast<unsigned long long>(hash), capture->width,
+                         capture->height);
+            if (late >= period.count()) std::fprintf(output, " late %lld", late);
+            if (resizedAt && at - resizedAt < std::chrono::nanoseconds(watchAfterResize).count() && hash != lastHash) {
+                std::fprintf(output, " noise %.5f", capture->Noise());
+                if (!folder.empty() && kept.size() < picturesKept)
+                    kept.push_back({at, capture->width, capture->height, capture->Pixels()});
+            }
+            std::fputc('\n', output);
+            std::fflush(output);
+            lastHash = hash;
+        } else {
+            // Between a resize and its event, or while the window is unmapped, the X server may refuse.
+            std::fprintf(output, "%lld failed\n", at);
+        }
+
+        // A late capture does not bunch up the next ones: the schedule moves on from now.
+        due += period;
+        if (due < started) due = started + period;
+    }
+    std::fclose(output);
+    for (const Kept& picture : kept) WritePicture(folder, picture);
+    capture.reset();
+    XCloseDisplay(display);
+    return 0;
+}

@@ -1,13 +1,15 @@
 // Captures a window from the X server on a fixed period and notes one line for each capture, so that how long a
 // picture stays on the screen can be read off afterwards beside the frame clock's swaps:
 //     screen-clock WINDOW_ID OUTPUT [PERIOD_MS] [PICTURE_FOLDER]
-// Each line is "NANOSECONDS HASH WIDTHxHEIGHT [late MS] [noise FRACTION]": the wall-clock time at which the capture
-// was taken (CLOCK_REALTIME, the frame clock's), a hash of every pixel, and the window's size. A capture taken more
-// than a period behind its schedule says how late it was. For two seconds after the window changes size, each new
-// picture also gets the largest share, in any small square of it, of pixels that stand alone, unlike each of their
-// four neighbours, which a drawn picture hardly has and leftover memory or an unpainted window is full of; the first of
-// those pictures are written to PICTURE_FOLDER as PNGs when the capture ends, so that they can be looked at. It stops
-// on SIGINT or SIGTERM, or when the window goes away.
+// Each line is "NANOSECONDS HASH WIDTHxHEIGHT [late MS] [moved X,Y,WxH]": the wall-clock time at
+// which the capture was taken (CLOCK_REALTIME, the frame clock's), a hash of every pixel, and the window's size. A
+// capture taken more than a period behind its schedule says how late it was; one that differs from the capture
+// before says where, as the rectangle around every changed pixel. The first eight pictures in a second after the
+// window changes size are kept, and when the capture ends each gets a line "NANOSECONDS noise FRACTION": the largest
+// share, in any small square of it, of pixels that stand alone, unlike each of their four neighbours, which a drawn
+// picture hardly has and leftover memory or an unpainted window is full of. They are also written to PICTURE_FOLDER as
+// PNGs when the capture ends, so that they can be looked at. It stops on SIGINT or SIGTERM, or when the window goes
+// away.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -84,50 +86,57 @@ public:
         return reinterpret_cast<const uint32_t*>(image->data + static_cast<ptrdiff_t>(y) * image->bytes_per_line);
     }
 
-    // Every pixel counts, so a few digits of changed text change the hash.
+    // Every pixel counts, so a few digits of changed text change the hash. Four lanes of two pixels each keep the
+    // multiplications apart, so that a large window is hashed well within the period.
     uint64_t Hash() const {
-        uint64_t hash = 0x9E3779B97F4A7C15ULL ^ (static_cast<uint64_t>(width) << 32 | static_cast<uint64_t>(height));
+        constexpr uint64_t colour = 0x00FFFFFF00FFFFFFULL, prime = 0x100000001B3ULL;
+        uint64_t lanes[4] = {0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(width), 0xC2B2AE3D27D4EB4FULL,
+                             0x165667B19E3779F9ULL ^ static_cast<uint64_t>(height), 0x27D4EB2F165667C5ULL};
+        const auto mix = [](uint64_t lane, uint64_t word) {
+            lane = (lane ^ word) * prime;
+            return lane ^ lane >> 29;
+        };
         for (int y = 0; y < height; ++y) {
             const uint32_t* row = Row(y);
-            for (int x = 0; x < width; ++x) {
-                hash = (hash ^ (row[x] & 0xFFFFFFu)) * 0x100000001B3ULL;
-                hash ^= hash >> 29;
-            }
-        }
-        return hash;
-    }
-
-    // Of every square of 32x32 pixels, the largest share of pixels that differ clearly from each of their four
-    // neighbours. Drawn art, even fine grass or small text, stays well under a fifth; a band of leftover memory is
-    // most of it.
-    double Noise() const {
-        constexpr int side = 32, threshold = 40;
-        const auto differs = [](uint32_t a, uint32_t b) {
-            for (int shift = 0; shift < 24; shift += 8)
-                if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > threshold)
-                    return true;
-            return false;
-        };
-        int worst = 0;
-        for (int top = 1; top + side < height; top += side)
-            for (int left = 1; left + side < width; left += side) {
-                int alone = 0;
-                for (int y = top; y < top + side; ++y) {
-                    const uint32_t *above = Row(y - 1), *row = Row(y), *below = Row(y + 1);
-                    for (int x = left; x < left + side; ++x)
-                        alone += differs(row[x], row[x - 1]) && differs(row[x], row[x + 1]) &&
-                                 differs(row[x], above[x]) && differs(row[x], below[x]);
+            int x = 0;
+            for (; x + 8 <= width; x += 8)
+                for (int lane = 0; lane < 4; ++lane) {
+                    uint64_t word;
+                    std::memcpy(&word, row + x + 2 * lane, sizeof word);
+                    lanes[lane] = mix(lanes[lane], word & colour);
                 }
-                worst = std::max(worst, alone);
-            }
-        return static_cast<double>(worst) / (side * side);
+            for (; x < width; ++x) lanes[0] = mix(lanes[0], row[x] & 0xFFFFFFu);
+        }
+        return mix(mix(mix(lanes[0], lanes[1]), lanes[2]), lanes[3]);
     }
 
-    std::vector<uint32_t> Pixels() const {
-        std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    // The smallest rectangle that holds every pixel that differs from an earlier capture of the same size, as
+    // "X,Y,WIDTHxHEIGHT", which says what moved.
+    std::string Moved(const std::vector<uint32_t>& before) const {
+        int left = width, right = -1, top = -1, bottom = -1;
+        for (int y = 0; y < height; ++y) {
+            const uint32_t* row = Row(y);
+            const uint32_t* old = &before[static_cast<size_t>(y) * width];
+            if (std::memcmp(row, old, width * sizeof(uint32_t)) == 0) continue;
+            const auto differs = [&](int x) { return ((row[x] ^ old[x]) & 0xFFFFFFu) != 0; };
+            int first = 0, last = width - 1;
+            while (first < left && !differs(first)) ++first;
+            while (last > right && !differs(last)) --last;
+            left = std::min(left, first);
+            right = std::max(right, last);
+            if (top < 0) top = y;
+            bottom = y;
+        }
+        if (top < 0) return "0,0,0x0";
+        return std::to_string(left) + "," + std::to_string(top) + "," + std::to_string(right - left + 1) + "x" +
+               std::to_string(bottom - top + 1);
+    }
+
+    // Into memory made ready beforehand: a fresh allocation of a large window's pixels costs more than a period.
+    void CopyInto(std::vector<uint32_t>& pixels) const {
+        pixels.resize(static_cast<size_t>(width) * height);
         for (int y = 0; y < height; ++y)
             std::memcpy(&pixels[static_cast<size_t>(y) * width], Row(y), width * sizeof(uint32_t));
-        return pixels;
     }
 
     int width = 0, height = 0;
@@ -154,7 +163,35 @@ struct Kept {
     long long at;
     int width, height;
     std::vector<uint32_t> pixels;
+
+    const uint32_t* Row(int y) const { return &pixels[static_cast<size_t>(y) * width]; }
 };
+
+// Of every square of 32x32 pixels, the largest share of pixels that differ clearly from each of their four
+// neighbours. Drawn art, even fine grass or small text, stays well under a fifth; a band of leftover memory is
+// most of it.
+double Noise(const Kept& picture) {
+    constexpr int side = 32, threshold = 40;
+    const auto differs = [](uint32_t a, uint32_t b) {
+        for (int shift = 0; shift < 24; shift += 8)
+            if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > threshold)
+                return true;
+        return false;
+    };
+    int worst = 0;
+    for (int top = 1; top + side < picture.height; top += side)
+        for (int left = 1; left + side < picture.width; left += side) {
+            int alone = 0;
+            for (int y = top; y < top + side; ++y) {
+                const uint32_t *above = picture.Row(y - 1), *row = picture.Row(y), *below = picture.Row(y + 1);
+                for (int x = left; x < left + side; ++x)
+                    alone += differs(row[x], row[x - 1]) && differs(row[x], row[x + 1]) && differs(row[x], above[x]) &&
+                             differs(row[x], below[x]);
+            }
+            worst = std::max(worst, alone);
+        }
+    return static_cast<double>(worst) / (side * side);
+}
 
 void WritePicture(const std::string& folder, const Kept& kept) {
     std::vector<uint32_t> pixels = kept.pixels;
@@ -202,11 +239,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    constexpr auto watchAfterResize = std::chrono::seconds(2);
-    constexpr size_t picturesKept = 16;
-    std::vector<Kept> kept;
+    constexpr auto watchAfterResize = std::chrono::seconds(1);
+    constexpr size_t picturesKept = 24, keptEachResize = 8;
+    // Every buffer of pixels is as large as the screen and touched once here, so that no capture waits for memory.
+    const size_t screenPixels = static_cast<size_t>(DisplayWidth(display, DefaultScreen(display))) *
+                                DisplayHeight(display, DefaultScreen(display));
+    std::vector<Kept> kept(picturesKept);
+    for (Kept& picture : kept) picture.pixels.assign(screenPixels, 0);
+    size_t keptCount = 0, keptSinceResize = 0;
     long long resizedAt = 0;
     uint64_t lastHash = 0;
+    std::vector<uint32_t> previous(screenPixels);
+    previous.clear();
     auto due = std::chrono::steady_clock::now();
     while (!stopping) {
         std::this_thread::sleep_until(due);
@@ -220,6 +264,7 @@ int main(int argc, char** argv) {
                      (event.xconfigure.width != capture->width || event.xconfigure.height != capture->height)) {
                 if (!capture->Resize(event.xconfigure.width, event.xconfigure.height)) gone = true;
                 resizedAt = WallNanoseconds();
+                keptSinceResize = 0;
             }
         }
         if (gone) break;
@@ -232,13 +277,23 @@ int main(int argc, char** argv) {
             std::fprintf(output, "%lld %016llx %dx%d", at, static_cast<unsigned long long>(hash), capture->width,
                          capture->height);
             if (late >= period.count()) std::fprintf(output, " late %lld", late);
-            if (resizedAt && at - resizedAt < std::chrono::nanoseconds(watchAfterResize).count() && hash != lastHash) {
-                std::fprintf(output, " noise %.5f", capture->Noise());
-                if (!folder.empty() && kept.size() < picturesKept)
-                    kept.push_back({at, capture->width, capture->height, capture->Pixels()});
-            }
+            const bool sameSize = previous.size() == static_cast<size_t>(capture->width) * capture->height;
+            if (hash != lastHash && sameSize) std::fprintf(output, " moved %s", capture->Moved(previous).c_str());
             std::fputc('\n', output);
             std::fflush(output);
+            if (hash != lastHash || !sameSize) {
+                capture->CopyInto(previous);
+                // Looked at once the capture ends, so that looking costs no capture its place on the schedule.
+                if (resizedAt && at - resizedAt < std::chrono::nanoseconds(watchAfterResize).count() &&
+                    keptCount < picturesKept && keptSinceResize < keptEachResize) {
+                    ++keptSinceResize;
+                    Kept& picture = kept[keptCount++];
+                    picture.at = at;
+                    picture.width = capture->width;
+                    picture.height = capture->height;
+                    capture->CopyInto(picture.pixels);
+                }
+            }
             lastHash = hash;
         } else {
             // Between a resize and its event, or while the window is unmapped, the X server may refuse.
@@ -249,8 +304,12 @@ int main(int argc, char** argv) {
         due += period;
         if (due < started) due = started + period;
     }
+    kept.resize(keptCount);
+    for (const Kept& picture : kept) {
+        std::fprintf(output, "%lld noise %.5f\n", picture.at, Noise(picture));
+        if (!folder.empty()) WritePicture(folder, picture);
+    }
     std::fclose(output);
-    for (const Kept& picture : kept) WritePicture(folder, picture);
     capture.reset();
     XCloseDisplay(display);
     return 0;

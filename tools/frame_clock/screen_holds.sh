@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real program in a window of the given size along the whole route of a player (the title, Start, the two
 # offers that greet a returning player, the menu, the stage list, the set-up, a battle of 60 bodies, the store, the
-# collection, the missions, the wheel, the settings in every language, a resize to the largest size that the screen
-# holds and back, and in a second launch the first era's
+# collection, the missions, the wheel, the settings in every language, resizes (to the largest size that the screen
+# holds and back, then three times to half and back), and in a second launch the first era's
 # boss battle), captures the window from the X server every 10 ms beside the frame clock, and prints for every moment
 # what the player saw:
 #   tap      the time from the tap (or the resize) to the first capture that differs from the picture before it;
@@ -131,8 +131,9 @@ launch() {
 finish() {
     kill "$clock" "$game"
     wait "$clock" "$game" 2>/dev/null || true
-    cat "$work/frames-now.txt" >>"$frames"
-    cat "$work/captures-now.txt" >>"$captures"
+    # Nothing is compared across two launches.
+    { cat "$work/frames-now.txt"; echo "0 end"; } >>"$frames"
+    { cat "$work/captures-now.txt"; echo "0 end"; } >>"$captures"
     clock='' game=''
 }
 won() { grep -qs 'battle_won' "$1/services.jsonl"; }
@@ -177,6 +178,13 @@ mark 'resize larger'
 xdotool windowsize --sync "$window" $((width * scale / 1000)) $((height * scale / 1000)); sleep 2
 mark 'resize back'
 xdotool windowsize --sync "$window" "$width" "$height"; sleep 2
+# Whether a picture of leftover memory reaches the screen depends on when the swaps fall, so enlarge a few times more.
+for turn in 1 2 3; do
+    mark "resize half $turn"
+    xdotool windowsize --sync "$window" $((width / 2)) $((height / 2)); sleep 1.5
+    mark "resize whole $turn"
+    xdotool windowsize --sync "$window" "$width" "$height"; sleep 1.5
+done
 mark _end
 finish
 
@@ -195,7 +203,8 @@ finish
 echo "window $size, load $(cut -d ' ' -f 1-3 /proc/loadavg)"
 awk -v period="$period" '
     FILENAME == ARGV[1] { at[++n] = $1; name[n] = substr($0, length($1) + 2); next }
-    FILENAME == ARGV[2] { swap[++swaps] = $1; next }
+    FILENAME == ARGV[2] { if ($2 == "end") apartSwap[swaps + 1] = 1; else swap[++swaps] = $1; next }
+    $2 == "end" { apart[c + 1] = 1; next }
     $2 == "failed" { failed++; next }
     $2 == "noise" { noise[$1] = $3; next }
     {
@@ -212,9 +221,9 @@ awk -v period="$period" '
     function moment(time,   i) { for (i = n - 1; i >= 1; --i) if (time >= at[i] && time < at[i + 1]) return i; return 0 }
     END {
         # The changes: captures that differ from the one before.
-        for (k = 2; k <= c; ++k) if (hash[k] != hash[k - 1] && t[k] - t[k - 1] < 1e9) change[++changes] = k
+        for (k = 2; k <= c; ++k) if (hash[k] != hash[k - 1] && !(k in apart)) change[++changes] = k
         for (k = 2; k <= c; ++k) {
-            i = moment(t[k]); if (!i || t[k] - t[k - 1] > 1e9) continue
+            i = moment(t[k]); if (!i || k in apart) continue
             gap = t[k] - t[k - 1]; if (gap > capture[i]) capture[i] = gap
             if (late[k]) lates[i]++
             if (t[k] in noise && noise[t[k]] + 0 > worstNoise[i] + 0) { worstNoise[i] = noise[t[k]]; noiseAt[i] = t[k] }
@@ -231,7 +240,7 @@ awk -v period="$period" '
             if (i && !(i in first)) first[i] = here - at[i]
         }
         for (s = 2; s <= swaps; ++s) {
-            i = moment(swap[s]); if (i && swap[s] - swap[s - 1] < 1e9 && swap[s] - swap[s - 1] > swapGap[i]) swapGap[i] = swap[s] - swap[s - 1]
+            i = moment(swap[s]); if (i && !(s in apartSwap) && swap[s] - swap[s - 1] > swapGap[i]) swapGap[i] = swap[s] - swap[s - 1]
         }
         printf "%-16s %7s %15s %8s %15s  %s\n", "moment", "tap ms", "hold ms (at)", "swap ms", "capture ms", "what moved after the hold"
         for (i = 1; i < n; ++i) {

@@ -5,11 +5,11 @@
 // which the capture was taken (CLOCK_REALTIME, the frame clock's), a hash of every pixel, and the window's size. A
 // capture taken more than a period behind its schedule says how late it was; one that differs from the capture
 // before says where, as the rectangle around every changed pixel. The first eight pictures in a second after the
-// window changes size are kept, and when the capture ends each gets a line "NANOSECONDS noise FRACTION": the largest
-// share, in any small square of it, of pixels that stand alone, unlike each of their four neighbours, which a drawn
-// picture hardly has and leftover memory or an unpainted window is full of. They are also written to PICTURE_FOLDER as
-// PNGs when the capture ends, so that they can be looked at. It stops on SIGINT or SIGTERM, or when the window goes
-// away.
+// window changes size are looked at, beside the captures, and when the capture ends each gets a line "NANOSECONDS noise
+// FRACTION": the largest share, in any small square of it, of pixels that stand alone, unlike each of their four
+// neighbours, which a drawn picture hardly has and leftover memory or an unpainted window is full of. They are also
+// written to PICTURE_FOLDER as PNGs, so that a person can look at them too. It stops on SIGINT or SIGTERM, or when the
+// window goes away.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -20,13 +20,16 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -203,6 +206,78 @@ void WritePicture(const std::string& folder, const Kept& kept) {
     cairo_surface_destroy(surface);
 }
 
+// Looks at the kept pictures on a thread of its own, so that looking costs no capture its place on the schedule. A few
+// buffers as large as the screen are made and touched at the start and go round, so that no capture waits for memory
+// either; a picture that finds none free is not kept.
+class Inspector {
+public:
+    Inspector(size_t buffers, size_t pixels, std::string folder) : folder(std::move(folder)) {
+        store.resize(buffers);
+        for (Kept& picture : store) {
+            picture.pixels.assign(pixels, 0);
+            free.push_back(&picture);
+        }
+        worker = std::thread([this] { Work(); });
+    }
+    Inspector(const Inspector&) = delete;
+    Inspector& operator=(const Inspector&) = delete;
+
+    Kept* Take() {
+        std::lock_guard lock(mutex);
+        if (free.empty()) return nullptr;
+        Kept* picture = free.back();
+        free.pop_back();
+        return picture;
+    }
+
+    void Look(Kept* picture) {
+        {
+            std::lock_guard lock(mutex);
+            pending.push_back(picture);
+        }
+        woken.notify_one();
+    }
+
+    // Waits for every picture to be looked at, and answers a line for each.
+    std::vector<std::string> Finish() {
+        {
+            std::lock_guard lock(mutex);
+            finishing = true;
+        }
+        woken.notify_one();
+        worker.join();
+        return lines;
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            woken.wait(lock, [this] { return finishing || !pending.empty(); });
+            if (pending.empty()) return;
+            Kept* picture = pending.front();
+            pending.pop_front();
+            lock.unlock();
+            char line[64];
+            std::snprintf(line, sizeof line, "%lld noise %.5f", picture->at, Noise(*picture));
+            if (!folder.empty()) WritePicture(folder, *picture);
+            lock.lock();
+            lines.emplace_back(line);
+            free.push_back(picture);
+        }
+    }
+
+    std::string folder;
+    std::vector<Kept> store;
+    std::mutex mutex;
+    std::condition_variable woken;
+    std::vector<Kept*> free;
+    std::deque<Kept*> pending;
+    std::vector<std::string> lines;
+    bool finishing = false;
+    std::thread worker;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -240,13 +315,11 @@ int main(int argc, char** argv) {
     }
 
     constexpr auto watchAfterResize = std::chrono::seconds(1);
-    constexpr size_t picturesKept = 24, keptEachResize = 8;
-    // Every buffer of pixels is as large as the screen and touched once here, so that no capture waits for memory.
+    constexpr size_t keptEachResize = 8;
     const size_t screenPixels = static_cast<size_t>(DisplayWidth(display, DefaultScreen(display))) *
                                 DisplayHeight(display, DefaultScreen(display));
-    std::vector<Kept> kept(picturesKept);
-    for (Kept& picture : kept) picture.pixels.assign(screenPixels, 0);
-    size_t keptCount = 0, keptSinceResize = 0;
+    Inspector inspector(keptEachResize, screenPixels, folder);
+    size_t keptSinceResize = 0;
     long long resizedAt = 0;
     uint64_t lastHash = 0;
     std::vector<uint32_t> previous(screenPixels);
@@ -283,15 +356,15 @@ int main(int argc, char** argv) {
             std::fflush(output);
             if (hash != lastHash || !sameSize) {
                 capture->CopyInto(previous);
-                // Looked at once the capture ends, so that looking costs no capture its place on the schedule.
+                Kept* picture = nullptr;
                 if (resizedAt && at - resizedAt < std::chrono::nanoseconds(watchAfterResize).count() &&
-                    keptCount < picturesKept && keptSinceResize < keptEachResize) {
+                    keptSinceResize < keptEachResize && (picture = inspector.Take())) {
                     ++keptSinceResize;
-                    Kept& picture = kept[keptCount++];
-                    picture.at = at;
-                    picture.width = capture->width;
-                    picture.height = capture->height;
-                    capture->CopyInto(picture.pixels);
+                    picture->at = at;
+                    picture->width = capture->width;
+                    picture->height = capture->height;
+                    capture->CopyInto(picture->pixels);
+                    inspector.Look(picture);
                 }
             }
             lastHash = hash;
@@ -304,11 +377,7 @@ int main(int argc, char** argv) {
         due += period;
         if (due < started) due = started + period;
     }
-    kept.resize(keptCount);
-    for (const Kept& picture : kept) {
-        std::fprintf(output, "%lld noise %.5f\n", picture.at, Noise(picture));
-        if (!folder.empty()) WritePicture(folder, picture);
-    }
+    for (const std::string& line : inspector.Finish()) std::fprintf(output, "%s\n", line.c_str());
     std::fclose(output);
     capture.reset();
     XCloseDisplay(display);

@@ -173,7 +173,8 @@ for language in $(seq 12); do tap "language $language"; sleep 1; done
 tap 'settings closed'; sleep 2
 # Enlarging past every size the window has had is what can show leftover memory; then back to the size measured.
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-scale=$(((screen_width * 1000 / width < screen_height * 1000 / height) ? screen_width * 1000 / width : screen_height * 1000 / height))
+scale=$((screen_width * 1000 / width))
+((screen_height * 1000 / height < scale)) && scale=$((screen_height * 1000 / height))
 mark 'resize larger'
 xdotool windowsize --sync "$window" $((width * scale / 1000)) $((height * scale / 1000)); sleep 2
 mark 'resize back'
@@ -240,9 +241,11 @@ awk -v period="$period" '
             if (i && !(i in first)) first[i] = here - at[i]
         }
         for (s = 2; s <= swaps; ++s) {
-            i = moment(swap[s]); if (i && !(s in apartSwap) && swap[s] - swap[s - 1] > swapGap[i]) swapGap[i] = swap[s] - swap[s - 1]
+            i = moment(swap[s]); gap = swap[s] - swap[s - 1]
+            if (i && !(s in apartSwap) && gap > swapGap[i]) swapGap[i] = gap
         }
-        printf "%-16s %7s %15s %8s %15s  %s\n", "moment", "tap ms", "hold ms (at)", "swap ms", "capture ms", "what moved after the hold"
+        printf "%-16s %7s %15s %8s %15s  %s\n", "moment", "tap ms", "hold ms (at)", "swap ms", "capture ms",
+            "what moved after the hold"
         for (i = 1; i < n; ++i) {
             if (substr(name[i], 1, 1) == "_") continue
             untapped = name[i] ~ /^(splash|title|menu|battle|boss battle)$/
@@ -251,7 +254,9 @@ awk -v period="$period" '
                 hold[i] ? sprintf("%.0f", hold[i] / 1e6) : "0", hold[i] ? sprintf("(%.0f)", holdAt[i] / 1e6) : "",
                 swapGap[i] / 1e6, capture[i] / 1e6, lates[i], holdEnd[i]
             if (!untapped && !(i in first)) lost++
-            if (worstNoise[i] + 0 > 0.3) { seen = seen sprintf(" %s (%.0f ms after, %.0f%% of a square)", name[i], (noiseAt[i] - at[i]) / 1e6, worstNoise[i] * 100) }
+            if (worstNoise[i] + 0 > 0.3)
+                seen = seen sprintf(" %s (%.0f ms after, %.0f%% of a square)", name[i], (noiseAt[i] - at[i]) / 1e6,
+                    worstNoise[i] * 100)
         }
         if (failed) printf "%d captures failed\n", failed
         print "resize: " (seen ? "noise seen in" seen : "none")

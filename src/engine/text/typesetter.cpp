@@ -79,8 +79,8 @@ public:
         }
     }
 
-    // Calls back with each glyph that shows: its font, its origin, and the colour that its markup gives it. Placed as
-    // Pango places them when it shows the lines that ForEachLine gives.
+    // Calls back with each glyph that shows: its font, the start of its line, its origin from there, and the colour
+    // that its markup gives it. Placed as Pango places them when it shows the lines that ForEachLine gives.
     template <class Visit>
     void ForEachGlyph(float width, Visit visit) const {
         const float share = LeadingShare(style.align);
@@ -98,7 +98,7 @@ public:
                     const PangoGlyphInfo& info = run->glyphs->glyphs[index];
                     if (info.glyph != PANGO_GLYPH_EMPTY) {
                         const Vec2 offset(along + info.geometry.x_offset, info.geometry.y_offset - run->y_offset);
-                        visit(run->item->analysis.font, info.glyph, start + offset / float(PANGO_SCALE), color);
+                        visit(run->item->analysis.font, info.glyph, start, offset / float(PANGO_SCALE), color);
                     }
                     along += info.geometry.width;
                 }
@@ -247,7 +247,8 @@ Typesetter::GlyphRun Typesetter::Shape(std::string_view text, const TextStyle& s
     struct Glyph {
         PangoFont* font;
         PangoGlyph glyph;
-        Vec2 origin;
+        Vec2 line;
+        Vec2 origin;  // From the line's start.
         Color color;
     };
     Paragraph paragraph(text, style);
@@ -255,8 +256,8 @@ Typesetter::GlyphRun Typesetter::Shape(std::string_view text, const TextStyle& s
     std::vector<Glyph> glyphs;
     const Color solid = style.color.WithAlpha(1.0f);
     paragraph.ForEachGlyph(fit.size.x * em / fit.fontSize,
-                           [&](PangoFont* font, PangoGlyph glyph, Vec2 origin, std::optional<Color> color) {
-                               glyphs.push_back({font, glyph, origin, color.value_or(solid)});
+                           [&](PangoFont* font, PangoGlyph glyph, Vec2 line, Vec2 origin, std::optional<Color> color) {
+                               glyphs.push_back({font, glyph, line, origin, color.value_or(solid)});
                            });
 
     const float scale = fit.fontSize / em * pixelsPerUnit;
@@ -266,8 +267,11 @@ Typesetter::GlyphRun Typesetter::Shape(std::string_view text, const TextStyle& s
     std::unordered_map<PangoFont*, std::string> names;
     std::unordered_map<std::string, int> known;
     const auto lay = [&](const Glyph& glyph, Vec2 shift, float stroke, Color color) {
-        // In doubles, as Cairo works, so that a letter halfway between two pixels goes the same way as in Paint.
-        const glm::dvec2 exact = double(margin) + (glm::dvec2(glyph.origin) + glm::dvec2(shift)) * double(scale);
+        // Worked out as Cairo does, so that a letter about halfway between two pixels goes the same way as in Paint:
+        // in doubles, from the start of the line, which Cairo keeps to a 256th of a pixel.
+        const glm::dvec2 line =
+            glm::round((double(margin) + (glm::dvec2(glyph.line) + glm::dvec2(shift)) * double(scale)) * 256.0) / 256.0;
+        const glm::dvec2 exact = line + glm::dvec2(glyph.origin) * double(scale);
         const Vec2 at(exact);
         // Cairo shows glyphs on whole pixels, which the letters keep; only outlines, filled as paths, lie between.
         Vec2 pixel(glm::floor(stroke > 0.0f ? exact : exact + 0.5));

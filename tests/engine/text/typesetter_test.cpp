@@ -125,7 +125,7 @@ TEST(Typesetter, GlyphsLaidOnGiveThePictureOfTheWholeText) {
             const Typesetter::Fit fit = Typesetter::FitInto(c.text, c.style, c.box);
             const Bitmap whole = Typesetter::Paint(c.text, c.style, fit, scale);
             const Bitmap laid = LayGlyphs(Typesetter::Shape(c.text, c.style, fit, scale), whole.size);
-            int worst = 0, far = 0;
+            int worst = 0;
             for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
                 int most = 0;
                 for (int shift : {0, 8, 16, 24}) {
@@ -133,9 +133,9 @@ TEST(Typesetter, GlyphsLaidOnGiveThePictureOfTheWholeText) {
                         most, std::abs(int(whole.pixels[i] >> shift & 0xFF) - int(laid.pixels[i] >> shift & 0xFF)));
                 }
                 worst = std::max(worst, most);
-                far += most > 64;
             }
-            EXPECT_LT(far, 10) << c.text << " at " << scale << ", worst " << worst;
+            // Edges that overlap are smoothed a little differently; a letter a pixel away would differ by far more.
+            EXPECT_LE(worst, 80) << c.text << " at " << scale;
         }
     }
 }

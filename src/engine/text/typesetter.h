@@ -38,7 +38,7 @@ Bitmap Paint(std::string_view text, const TextStyle& style, const Fit& fit, floa
 // A text as the glyphs that make it up, each laid on from a small picture that every text of that font, size and style
 // shares. Laid on in order, they give the picture that Paint makes, but for the antialiasing where glyphs overlap.
 struct GlyphRun {
-    // A white mask of one glyph, or of its outline, at one size and one quarter of a pixel.
+    // A white mask of one glyph, or of its outline, at one size and one place within a pixel.
     struct Picture {
         std::string key;             // The same wherever the same picture is wanted.
         std::shared_ptr<void> font;  // The shaping thread's own: only that thread may paint the picture.

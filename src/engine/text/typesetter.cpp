@@ -3,7 +3,10 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <string>
+#include <unordered_map>
 
 #include "engine/text/bitmap_pen.h"
 #include "engine/text/markup.h"
@@ -76,9 +79,49 @@ public:
         }
     }
 
+    // Calls back with each glyph that shows: its font, the start of its line, its origin from there, and the colour
+    // that its markup gives it. Placed as Pango places them when it shows the lines that ForEachLine gives.
+    template <class Visit>
+    void ForEachGlyph(float width, Visit visit) const {
+        const float share = LeadingShare(style.align);
+        const float outline = style.outline * em;
+        for (int line = 0; line < Lines(); ++line) {
+            const float middle = (static_cast<float>(line) + 0.5f) * style.lineHeight;
+            const Vec2 start(outline + (width - 2.0f * outline - WidthOf(line)) * share,
+                             (middle + capitalHeight / 2.0f) * em);
+            int along = 0;  // Pango's units, added up as Pango does.
+            for (const GSList* item = pango_layout_get_line_readonly(layout, line)->runs; item; item = item->next) {
+                const auto* run = static_cast<const PangoGlyphItem*>(item->data);
+                const std::optional<Color> color = ColorOf(*run->item);
+                along += run->start_x_offset;
+                for (int index = 0; index < run->glyphs->num_glyphs; ++index) {
+                    const PangoGlyphInfo& info = run->glyphs->glyphs[index];
+                    if (info.glyph != PANGO_GLYPH_EMPTY) {
+                        const Vec2 offset(along + info.geometry.x_offset, info.geometry.y_offset - run->y_offset);
+                        visit(run->item->analysis.font, info.glyph, start, offset / float(PANGO_SCALE), color);
+                    }
+                    along += info.geometry.width;
+                }
+                along += run->end_x_offset;
+            }
+        }
+    }
+
     int MissingGlyphs() const { return pango_layout_get_unknown_glyphs_count(layout); }
 
 private:
+    // The last colour given wins, as when Pango shows the text.
+    static std::optional<Color> ColorOf(const PangoItem& item) {
+        std::optional<Color> color;
+        for (const GSList* each = item.analysis.extra_attrs; each; each = each->next) {
+            const auto* attribute = static_cast<const PangoAttribute*>(each->data);
+            if (attribute->klass->type != PANGO_ATTR_FOREGROUND) continue;
+            const PangoColor& given = reinterpret_cast<const PangoAttrColor*>(attribute)->color;
+            color = Color{given.red / 65535.0f, given.green / 65535.0f, given.blue / 65535.0f};
+        }
+        return color;
+    }
+
     int Lines() const { return pango_layout_get_line_count(layout); }
 
     float WidthOf(int line) const {
@@ -193,5 +236,130 @@ Bitmap Typesetter::Paint(std::string_view text, const TextStyle& style, const Fi
         cairo_translate(pen, 2.0f * overprint * em, 0.0);
     }
     paragraph.ForEachLine(pen, width, 0.0f, pango_cairo_show_layout_line);
+    return bitmap;
+}
+
+Typesetter::GlyphRun Typesetter::Shape(std::string_view text, const TextStyle& style, const Fit& fit,
+                                       float pixelsPerUnit) {
+    GlyphRun run;
+    if (fit.fontSize <= 0.0f || text.empty()) return run;
+
+    struct Glyph {
+        PangoFont* font;
+        PangoGlyph glyph;
+        Vec2 line;
+        Vec2 origin;  // From the line's start.
+        Color color;
+    };
+    Paragraph paragraph(text, style);
+    paragraph.Set(fit.fontSize, fit.wrapWidth);
+    std::vector<Glyph> glyphs;
+    const Color solid = style.color.WithAlpha(1.0f);
+    paragraph.ForEachGlyph(fit.size.x * em / fit.fontSize,
+                           [&](PangoFont* font, PangoGlyph glyph, Vec2 line, Vec2 origin, std::optional<Color> color) {
+                               glyphs.push_back({font, glyph, line, origin, color.value_or(solid)});
+                           });
+
+    const float scale = fit.fontSize / em * pixelsPerUnit;
+    const auto margin = static_cast<float>(Margin(style, fit, pixelsPerUnit));
+    // Four places within a pixel each way for an outline look as sharp as any, and keep few pictures of each glyph.
+    constexpr float steps = 4.0f;
+    std::unordered_map<PangoFont*, std::string> names;
+    std::unordered_map<std::string, int> known;
+    const auto lay = [&](const Glyph& glyph, Vec2 shift, float stroke, Color color) {
+        // Worked out as Cairo does, so that a letter about halfway between two pixels goes the same way as in Paint:
+        // in doubles, from the start of the line, which Cairo keeps to a 256th of a pixel.
+        const glm::dvec2 line =
+            glm::round((double(margin) + (glm::dvec2(glyph.line) + glm::dvec2(shift)) * double(scale)) * 256.0) / 256.0;
+        const glm::dvec2 exact = line + glm::dvec2(glyph.origin) * double(scale);
+        const Vec2 at(exact);
+        // Cairo shows glyphs on whole pixels, which the letters keep; only outlines, filled as paths, lie between.
+        Vec2 pixel(glm::floor(stroke > 0.0f ? exact : exact + 0.5));
+        Vec2 step = glm::round((at - pixel) * steps) * (stroke > 0.0f ? 1.0f : 0.0f);
+        for (int axis = 0; axis < 2; ++axis) {
+            if (step[axis] < steps) continue;
+            pixel[axis] += 1.0f;
+            step[axis] = 0.0f;
+        }
+
+        auto [name, unnamed] = names.try_emplace(glyph.font);
+        if (unnamed) {
+            PangoFontDescription* description = pango_font_describe(glyph.font);
+            char* words = pango_font_description_to_string(description);
+            name->second = words;
+            g_free(words);
+            pango_font_description_free(description);
+        }
+        std::string key = name->second + '\n';
+        for (const float value : {static_cast<float>(glyph.glyph), scale, stroke, step.x, step.y}) {
+            key.append(reinterpret_cast<const char*>(&value), sizeof(value));
+        }
+        auto [picture, isNew] = known.try_emplace(std::move(key), static_cast<int>(run.pictures.size()));
+        if (isNew) {
+            PangoRectangle ink;
+            pango_font_get_glyph_extents(glyph.font, glyph.glyph, &ink, nullptr);
+            if (ink.width <= 0 || ink.height <= 0) {
+                picture->second = -1;
+                return;
+            }
+            // Room for the outline, for the antialiasing and for a border left clear, so that filtering at the
+            // picture's edge picks up nothing.
+            const float room = stroke / 2.0f * scale + 2.0f;
+            const Vec2 low = Vec2(ink.x, ink.y) / float(PANGO_SCALE) * scale;
+            const Vec2 high = low + Vec2(ink.width, ink.height) / float(PANGO_SCALE) * scale;
+            const Vec2 corner = glm::ceil(room - low);
+            run.pictures.push_back({.key = picture->first,
+                                    .font = std::shared_ptr<void>(g_object_ref(glyph.font), g_object_unref),
+                                    .glyph = glyph.glyph,
+                                    .scale = scale,
+                                    .stroke = stroke,
+                                    .origin = corner + step / steps,
+                                    .size = Vec2i(corner + glm::ceil(high + room) + 1.0f)});
+        }
+        if (picture->second < 0) return;
+        run.quads.push_back(
+            {picture->second, Vec2i(pixel) - Vec2i(glm::floor(run.pictures[picture->second].origin)), color});
+    };
+
+    const float stroke = 2.0f * style.outline * em;
+    if (style.shadow > 0.0f) {
+        for (const Glyph& glyph : glyphs) lay(glyph, {0.0f, style.shadow * em}, stroke, style.outlineColor);
+    }
+    if (style.outline > 0.0f) {
+        for (const Glyph& glyph : glyphs) lay(glyph, {}, stroke, style.outlineColor);
+    }
+    // As Paint overprints: once to the left and twice to the right.
+    const float sides = NeedsOverprint(text, style) ? overprint * em : 0.0f;
+    const float shifts[] = {-sides, sides, sides};
+    for (const float shift : sides > 0.0f ? std::span(shifts) : std::span(shifts).last(1)) {
+        for (const Glyph& glyph : glyphs) lay(glyph, {shift, 0.0f}, 0.0f, glyph.color);
+    }
+    return run;
+}
+
+Bitmap Typesetter::PaintGlyph(const GlyphRun::Picture& picture) {
+    Bitmap bitmap(picture.size);
+    BitmapPen pen(bitmap);
+    cairo_translate(pen, picture.origin.x, picture.origin.y);
+    cairo_scale(pen, picture.scale, picture.scale);
+    pen.SetColor(Colors::white);
+
+    PangoGlyphString* glyphs = pango_glyph_string_new();
+    pango_glyph_string_set_size(glyphs, 1);
+    glyphs->glyphs[0] = {};
+    glyphs->glyphs[0].glyph = picture.glyph;
+    glyphs->glyphs[0].attr.is_cluster_start = 1;
+    auto* font = static_cast<PangoFont*>(picture.font.get());
+    cairo_move_to(pen, 0.0, 0.0);
+    if (picture.stroke > 0.0f) {
+        cairo_set_line_join(pen, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(pen, picture.stroke);
+        pango_cairo_glyph_string_path(pen, font, glyphs);
+        cairo_fill_preserve(pen);
+        cairo_stroke(pen);
+    } else {
+        pango_cairo_show_glyph_string(pen, font, glyphs);
+    }
+    pango_glyph_string_free(glyphs);
     return bitmap;
 }

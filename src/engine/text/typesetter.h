@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/text/bitmap.h"
 #include "engine/text/text_style.h"
@@ -29,7 +32,35 @@ int MissingGlyphs(std::string_view text, const TextStyle& style);
 int Margin(const TextStyle& style, const Fit& fit, float pixelsPerUnit);
 // The size of the picture that Paint makes, known without painting it.
 Vec2i PictureSize(const TextStyle& style, const Fit& fit, float pixelsPerUnit);
-// Safe on any thread: each paints with fonts of its own.
+// The whole text in one picture. Safe on any thread: each paints with fonts of its own.
 Bitmap Paint(std::string_view text, const TextStyle& style, const Fit& fit, float pixelsPerUnit);
+
+// A text as the glyphs that make it up, each laid on from a small picture that every text of that font, size and style
+// shares. Laid on in order, they give the picture that Paint makes, but for the antialiasing where glyphs overlap.
+struct GlyphRun {
+    // A white mask of one glyph, or of its outline, at one size and one place within a pixel.
+    struct Picture {
+        std::string key;             // The same wherever the same picture is wanted.
+        std::shared_ptr<void> font;  // The shaping thread's own: only that thread may paint the picture.
+        unsigned glyph = 0;
+        float scale = 1.0f;   // Pixels of the font's unit.
+        float stroke = 0.0f;  // The outline's width in the font's unit; none for the fill.
+        Vec2 origin;          // Of the glyph, in pixels from the picture's top left.
+        Vec2i size;
+    };
+    // A picture laid on: its top left in pixels of the picture that Paint would make, and the colour that it takes.
+    struct Quad {
+        int picture = 0;
+        Vec2i corner;
+        Color color;
+    };
+
+    std::vector<Picture> pictures;
+    std::vector<Quad> quads;  // The shadow's first, then the outline's, then the letters'.
+};
+// Shapes as Paint does, but paints nothing.
+GlyphRun Shape(std::string_view text, const TextStyle& style, const Fit& fit, float pixelsPerUnit);
+// On the thread that shaped it.
+Bitmap PaintGlyph(const GlyphRun::Picture& picture);
 
 }  // namespace Typesetter

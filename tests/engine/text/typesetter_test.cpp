@@ -77,6 +77,69 @@ TEST(Typesetter, PaintsTheSamePictureOnEveryThreadAtTheSizeThatItForetold) {
     }
 }
 
+// The glyphs' pictures laid over each other as the screen lays them, in premultiplied colour.
+Bitmap LayGlyphs(const Typesetter::GlyphRun& run, Vec2i size) {
+    std::vector<Vec4> laid(static_cast<std::size_t>(size.x) * size.y);
+    for (const auto& quad : run.quads) {
+        const Bitmap mask = Typesetter::PaintGlyph(run.pictures[quad.picture]);
+        for (int y = 0; y < mask.size.y; ++y) {
+            for (int x = 0; x < mask.size.x; ++x) {
+                const Vec2i at = quad.corner + Vec2i(x, y);
+                const float cover = static_cast<float>(mask.pixels[y * mask.size.x + x] >> 24) / 255.0f;
+                if (cover == 0.0f) continue;
+                if (at.x < 0 || at.y < 0 || at.x >= size.x || at.y >= size.y) {
+                    ADD_FAILURE() << "A glyph lies outside the text's picture";
+                    continue;
+                }
+                Vec4& under = laid[at.y * size.x + at.x];
+                const Vec4 over = Vec4(Vec3(quad.color.Rgba()), 1.0f) * quad.color.a * cover;
+                under = over + under * (1.0f - over.a);
+            }
+        }
+    }
+    Bitmap bitmap(size);
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        const glm::u32vec4 bytes(glm::clamp(laid[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+        bitmap.pixels[i] = bytes.a << 24 | bytes.r << 16 | bytes.g << 8 | bytes.b;
+    }
+    return bitmap;
+}
+
+TEST(Typesetter, GlyphsLaidOnGiveThePictureOfTheWholeText) {
+    const TextStyle outlined{.size = 44, .outline = 0.12f, .shadow = 0.08f};
+    const struct {
+        const char* text;
+        TextStyle style;
+        Vec2 box;
+    } cases[] = {
+        {"Victory! Merge", outlined, {400, 80}},
+        {"Объедините два отряда", outlined, {500, 80}},
+        {"Win <color=#FFC531>10</color> battles", TextStyle{.size = 40, .outline = 0.1f, .rich = true}, {500, 80}},
+        {"รวมยูนิตสองตัวที่เหมือนกัน and 合并两个相同的单位来升级",
+         TextStyle{.size = 36, .align = TextAlign::Right, .wrap = true},
+         {260, 400}},
+        {"اندمج الوحدات", TextStyle{.size = 40, .rightToLeft = true, .font = "Noto Naskh Arabic"}, {400, 80}},
+    };
+    for (const auto& c : cases) {
+        for (const float scale : {1.0f, 1.5f, 2.0f}) {
+            const Typesetter::Fit fit = Typesetter::FitInto(c.text, c.style, c.box);
+            const Bitmap whole = Typesetter::Paint(c.text, c.style, fit, scale);
+            const Bitmap laid = LayGlyphs(Typesetter::Shape(c.text, c.style, fit, scale), whole.size);
+            int worst = 0;
+            for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+                int most = 0;
+                for (int shift : {0, 8, 16, 24}) {
+                    most = std::max(
+                        most, std::abs(int(whole.pixels[i] >> shift & 0xFF) - int(laid.pixels[i] >> shift & 0xFF)));
+                }
+                worst = std::max(worst, most);
+            }
+            // Edges that overlap are smoothed a little differently; a letter a pixel away would differ by far more.
+            EXPECT_LE(worst, 80) << c.text << " at " << scale;
+        }
+    }
+}
+
 TEST(Typesetter, ShrinksAsFarAsAllowedAndThenOverflows) {
     const TextStyle style{.size = 50, .shrinkTo = 0.6f};
     const Vec2 full = Typesetter::Measure("Continue", style);

@@ -81,7 +81,11 @@ TEST_F(CanvasDrawing, ThePictureSurvivesTheAtlasFillingUpWithinAFrame) {
 
     // Black on black.
     for (int i = 0; i < 80; ++i) {
-        Widget::Create(canvas, "Churn").GetNode().Add<Label>().SetStyle({200, Colors::black}).SetNumber(1000 + i);
+        Widget::Create(canvas, "Churn")
+            .GetNode()
+            .Add<Label>()
+            .SetStyle({200.0f + static_cast<float>(i), Colors::black})
+            .SetNumber(1000 + i);
     }
     EXPECT_TRUE(Shot() == before);
     EXPECT_GT(World::Get<Renderer>().LastFrame().drawCalls, 1);
@@ -145,6 +149,27 @@ TEST_F(CanvasDrawing, WhatLiesBehindASolidScreenIsSkippedOnlyWhileItIsHidden) {
     EXPECT_LT(World::Get<Renderer>().LastFrame().triangles, triangles);
     cover.Add<AlphaGroup>().alpha = 0.5f;
     EXPECT_NEAR(Shot().At(3, 50).r, 0.5f, 0.01f);
+}
+
+TEST_F(CanvasDrawing, ATextThatChangesEveryFrameNeverHoldsTheWindowBack) {
+    // At a phone's own resolution, where the whole text would be a large picture to paint.
+    Screen::Resize({1080, 1920});
+    Label& health = Widget::Create(canvas, "Health").SetHeight(300).GetNode().Add<Label>();
+    health.SetStyle({.size = 160, .outline = 0.1f, .shadow = 0.06f}).SetNumber(2600);
+    Renderer& renderer = World::Get<Renderer>();
+    renderer.DrawToWindow(Screen::Size());
+    for (int hit = 1; hit <= 30; ++hit) {
+        health.SetNumber(2600 - 37 * hit);
+        renderer.DrawToWindow(Screen::Size());
+        ASSERT_GT(renderer.LastFrame().drawCalls, 0) << "The window waited for the text at " << 2600 - 37 * hit;
+    }
+    // And the letters are there, white within their outlines.
+    const Picture shot = Shot();
+    int white = 0;
+    for (int y = 0; y < 1920; y += 2) {
+        for (int x = 0; x < 1080; x += 2) white += shot.At(x, y) == Colors::white;
+    }
+    EXPECT_GT(white, 1000);
 }
 
 TEST_F(CanvasDrawing, AMissingPictureIsLoggedOnceAndDrawsNothing) {

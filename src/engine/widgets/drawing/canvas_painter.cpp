@@ -16,6 +16,8 @@ constexpr float blurryScale = 1.35f;
 // Pictures of fewer pixels than this in all are painted in the frame that asks for them, as a ticking timer's or a
 // health bar's text is: a frame waits only for a new screen's worth of painting.
 constexpr int smallPainting = 128 * 128;
+// Texts kept shaped, which is more than any screen shows.
+constexpr std::size_t mostShapes = 1024;
 
 // A cache key made of the bytes of some plain values and a text.
 template <class... Values>
@@ -210,21 +212,44 @@ QuadBatch::Corner CanvasPainter::CornerAt(const Brush& brush, Vec2 point, Vec2 i
 void CanvasPainter::DrawText(const std::string& text, const TextStyle& style, const Typesetter::Fit& fit,
                              Vec2 topLeft) {
     const float scale = PixelsPerUnit();
-    // Fading a text must not paint it again.
+    // Fading a text must not shape it again.
     TextStyle solid = style;
     solid.color.a = 1.0f;
     const std::string key = Key(style.font + '\n' + text, scale, fit.fontSize, style.wrap ? fit.wrapWidth : 0.0f,
                                 solid.color, style.outline, style.outlineColor, style.shadow, style.align,
                                 style.lineHeight, style.rich, style.rightToLeft, style.weight);
-    // Painted with the art, on the painters' threads: its size is known from the fit alone.
-    const Patch patch =
-        store->FetchLater(PictureStore::Kind::Text, key, Typesetter::PictureSize(solid, fit, scale),
-                          [text, solid, fit, scale] { return Typesetter::Paint(text, solid, fit, scale); });
+    auto [shaped, isNew] = shapes.try_emplace(key);
+    shaped->second.lastUse = ++shapings;
+    if (isNew) {
+        shaped->second.run = Typesetter::Shape(text, solid, fit, scale);
+        if (shapes.size() > mostShapes) ForgetOldShapes();
+    }
 
+    // Glyphs are laid on where the picture of the whole text would lie, each from a picture of its own, which is
+    // painted at once the first time that it is wanted. Each is laid on before the next is fetched, since fetching may
+    // start the atlas afresh, and then what was fetched before is gone.
     const float margin = static_cast<float>(Typesetter::Margin(style, fit, scale)) / scale;
-    const Vec2 size = Vec2(patch.pixels) / scale;
-    const Vec2 corner = topLeft + Vec2(-margin, margin - size.y);
-    DrawRect({patch, tint.WithAlpha(tint.a * style.color.a)}, {corner, corner + size}, whole);
+    const Vec2 corner = topLeft + Vec2(-margin, margin);
+    const Color color = tint.WithAlpha(tint.a * style.color.a);
+    const Typesetter::GlyphRun& run = shaped->second.run;
+    for (const Typesetter::GlyphRun::Quad& quad : run.quads) {
+        const Typesetter::GlyphRun::Picture& picture = run.pictures[quad.picture];
+        const Patch patch =
+            store->Fetch(PictureStore::Kind::Text, picture.key, [&picture] { return Typesetter::PaintGlyph(picture); });
+        const Vec2 size = Vec2(patch.pixels) / scale;
+        const Vec2 min = corner + Vec2(quad.corner.x, -quad.corner.y) / scale - Vec2(0.0f, size.y);
+        DrawRect({patch, quad.color * color}, {min, min + size}, whole);
+    }
+}
+
+void CanvasPainter::ForgetOldShapes() {
+    // The older half goes, which keeps what the screens on show use.
+    std::vector<std::uint64_t> uses;
+    uses.reserve(shapes.size());
+    for (const auto& [key, shaped] : shapes) uses.push_back(shaped.lastUse);
+    const auto middle = uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 2);
+    std::ranges::nth_element(uses, middle);
+    std::erase_if(shapes, [oldest = *middle](const auto& shaped) { return shaped.second.lastUse < oldest; });
 }
 
 void CanvasPainter::DrawStamp(const Sprite& sprite, const Rect& rect, const Affine& place, Color color, bool additive) {

@@ -41,7 +41,17 @@ private:
     void DrawRect(const Brush& brush, const Rect& rect, const Rect& part);
     QuadBatch::Corner CornerAt(const Brush& brush, Vec2 point, Vec2 inPicture) const;
 
+    void ForgetOldShapes();
+
+    // A text shaped once for as long as it is drawn alike.
+    struct Shaped {
+        Typesetter::GlyphRun run;
+        std::uint64_t lastUse = 0;
+    };
+
     QuadBatch batch;
+    std::unordered_map<std::string, Shaped> shapes;
+    std::uint64_t shapings = 0;
     std::unordered_map<std::string, std::optional<SvgArt>> files;  // Empty where a file could not be read.
     // After the art, so that its painters have stopped before the art that they paint goes.
     std::optional<PictureStore> store;

@@ -71,8 +71,8 @@ TEST_F(SaveRepair, AFormationLongerThanTheLargestGridGivesBackNoMoreThanItsCells
     const auto reports = SentEvents("formationValidation");
     ASSERT_EQ(reports.size(), 3);
     const std::string message = reports[0]["message"];
-    EXPECT_TRUE(message.starts_with(
-        fmt::format("Entries past the grid {} of army ids 0 3, Duplicate animal 0, ", 12'001 - Global::largestGridCells)))
+    EXPECT_TRUE(message.starts_with(fmt::format("Entries past the grid {} of army ids 0 3, Duplicate animal 0, ",
+                                                12'001 - Global::largestGridCells)))
         << message;
     EXPECT_EQ(reports[1]["valid"], true);
 }

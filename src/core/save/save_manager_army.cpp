@@ -61,8 +61,11 @@ public:
         if (seen.contains(unit.armyID)) {
             Log::Error("[SaveManager] Army contains duplicate army ID {}", unit.armyID);
             repairs += fmt::format("Duplicate army ID {}, ", unit.armyID);
-            unit.armyID = 0;
-            while (!used.insert(unit.armyID).second) ++unit.armyID;
+            // The ids in use only ever grow, so the smallest free one never goes back: a damaged save with
+            // thousands of duplicates is mended in one pass.
+            while (used.contains(smallestFree)) ++smallestFree;
+            unit.armyID = smallestFree;
+            used.insert(smallestFree);
         }
         seen.insert(unit.armyID);
     }
@@ -72,6 +75,7 @@ public:
 private:
     std::set<int> used;
     std::set<int> seen;
+    int smallestFree = 0;  // No id below it is free.
 };
 
 // A few of the ids and how many more there are, so that a repair record stays short however large the damage.

@@ -25,6 +25,8 @@ TEST_F(SaveRepair, MendsTheArmyAndTheFormationOnceAndForAll) {
         {"nothing wrong", "3:0:2_7:-1:-1", "3:0:2:1,0:1,1", "3:0:2_7:-1:-1", "3:0:2:1,0:1,1", false},
         {"ranks out of range", "5:0:11_5:1:x", "", "5:0:10_5:1:1", "", true, "Invalid rank 0, Invalid rank 11, "},
         {"two units with one id", "2:4:3_2:4:1", "", "2:0:3_2:4:1", "", true, "Duplicate army ID 4, "},
+        {"three units with one id, about a free one", "2:4:3_2:4:1_2:4:2_2:1:1", "", "2:2:3_2:0:1_2:4:2_2:1:1", "",
+         true, "Duplicate army ID 4, Duplicate army ID 4, "},
         {"an unknown kind", "99:0:1_2:1:1", "99:0:1:0,0:0,0", "2:1:1", "", true, "Animal doesn't exist 99, "},
         {"formation records cut short", "2:0:1", "2:0:1:0:0-2:0:1:0,0:1,1-", "2:0:1", "2:0:1:0,0:1,1", false},
         {"army records cut short", "2:0:1_4:1_", "", "2:0:1", "", true,

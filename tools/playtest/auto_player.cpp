@@ -215,13 +215,8 @@ bool AutoPlayer::RunErrand() {
 
 void AutoPlayer::ChooseChallenge() {
     for (const auto& tile : PanelManager::GetPanel(PanelID::Challenges)->GetNode().FindAllBelow<ChallengeTile>()) {
-        if (tile->CurrentChallenge() != goalTrack) continue;
-        const Node* button = &tile->buttonComponent->GetNode();
-        const auto isTile = [button](const WidgetList::Control& control) { return control.node.Get() == button; };
-        if (!ScrollToFind(isTile)) return;
-        const auto shown = ScreenView::Controls();
-        if (const auto control = std::ranges::find_if(shown, isTile); control != shown.end()) phone.Tap(control->point);
-        return;
+        if (tile->CurrentChallenge() == goalTrack)
+            phone.Tap(FlipY(Widget::Of(tile->buttonComponent->GetNode()).ScreenCentre()));
     }
 }
 

@@ -16,6 +16,8 @@ inline constexpr int maxRank = 10;
 inline constexpr int barracksMax = 100;
 inline constexpr float gridSpacing = 1.0f;
 inline constexpr float gridHeight = 0.01f;
+// No battle grid has more cells than the campaign's last one, so a formation that the game wrote has no more entries.
+inline constexpr int largestGridCells = 7 * 8;
 inline constexpr int hundredPercent = 100;
 inline constexpr int dayInHours = 24;
 inline constexpr int challengeSpeedUpAmount = 6;

@@ -109,6 +109,7 @@ TEST_F(ShippedData, TheCampaignIsOneUnbrokenRoad) {
             SCOPED_TRACE(fmt::format("level {}", level->levelIndex));
             EXPECT_EQ(level->levelIndex, previous.levelIndex + 1);
             EXPECT_EQ(glm::max(level->levelGridSize, previous.levelGridSize), level->levelGridSize);
+            EXPECT_LE(level->levelGridSize.x * level->levelGridSize.y, Global::largestGridCells);
             ExpectSoundArmy(level->levelUnits, level->levelGridSize);
             // A named boss closes every stage, and only there.
             EXPECT_EQ(level->hasBoss, level == stage->levels.back());
@@ -122,6 +123,9 @@ TEST_F(ShippedData, TheCampaignIsOneUnbrokenRoad) {
             previous = *level;
         }
     }
+
+    // A saved formation is cut to the largest grid's cells, so that grid is the last one.
+    EXPECT_EQ(previous.levelGridSize.x * previous.levelGridSize.y, Global::largestGridCells);
 
     // The player glimpses a later age early on.
     EXPECT_LT(firstWarp.value_or(INT_MAX), 20);
@@ -159,6 +163,7 @@ TEST_F(ShippedData, EveryChallengeCanBePlayed) {
         ExpectText(track.newChallengeDescription);
         for (const LevelPtr& level : track.Container().levels) {
             ExpectSoundArmy(level->levelUnits, level->levelGridSize);
+            EXPECT_LE(level->levelGridSize.x * level->levelGridSize.y, Global::largestGridCells);
             EXPECT_GT(level->gridDistanceFromPlayer, 0);
             EXPECT_FALSE(level->hasBoss) << "only the campaign's multipliers can make a boss";
         }

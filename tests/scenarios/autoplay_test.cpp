@@ -7,6 +7,7 @@
 #include "core/global.h"
 #include "core/master_manager.h"
 #include "core/save/extended_player_prefs.h"
+#include "economy/missions/mission_manager.h"
 #include "engine/base/assets.h"
 #include "playtest/auto_player.h"
 #include "playtest/monkey.h"
@@ -15,6 +16,7 @@
 #include "screens/setup/ui_battlefield_set_up.h"
 #include "support/menu_test.h"
 #include "support/set_up_test.h"
+#include "ui/localisation/loc_languages.h"
 
 namespace {
 
@@ -133,6 +135,24 @@ TEST_F(Autoplay, SaysSoWhenTheArmyIsHopeless) {
     StartAt(29, {{Animals::Caveman, 1, Vec2i(0, 0)}});
     EXPECT_THROW(AutoPlayer(*phone, AutoPlayer::Style::Idle).PlayUntil(30), PlaytestError);
     EXPECT_EQ(LevelIndex(), 29);
+}
+
+// A monkey may leave the missions scrolled to their end, in another language, with the missions to claim out of view.
+TEST_F(MenuTest, AutoplayLooksThroughAListAsAPlayerWould) {
+    OpenMenu(12,
+             {{"CurrentLanguage", ToInt(LocLanguages::French)},
+              {"DailyMissions",
+               "BattleVictories:Easy:3:False-KillAnimals:Easy:40:False-OpenChests:Hard:0:False-"
+               "LevelUpAnimals:Hard:0:False-TriggerPerks:Hard:0:False-GetNewAnimals:Hard:0:False"},
+              {"DailyMissionsEndTime", "2030-01-01T20:00:00"}},
+             {{Animals::Caveman, 5, Vec2i(0, 0)}, {Animals::Caveman, 5, Vec2i(2, 0)}});
+    Tap("Nav/Missions");
+    ASSERT_TRUE(CanTap("Missions/Claim"));
+    for (int swipe = 0; swipe < 3; ++swipe) Drag({60, 800}, {60, 250});
+    ASSERT_FALSE(CanTap("Missions/Claim"));
+
+    AutoPlayer(*phone).PlayUntil(13);
+    EXPECT_FALSE(MasterManager::MissionManager().HasCompletedUnclaimedMissions());
 }
 
 // The quit question is asked again by a second back key while the first one is still closing; the monkey must not tap

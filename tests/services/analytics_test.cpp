@@ -6,6 +6,7 @@
 #include "engine/base/assets.h"
 #include "platform/store/store_product.h"
 #include "services/adverts/ad_integration.h"
+#include "services/adverts/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "support/services_test.h"
 
@@ -77,6 +78,15 @@ TEST_F(Analytics, OnlyTheEventServiceIsLimitedByCountry) {
         AnalyticsManager::SendDesignEvent("design:probe");
         EXPECT_EQ(SentEvents("probe").size(), c.sent ? 1U : 0U) << c.country << " in " << c.list;
         EXPECT_EQ(SentEvents("design:probe").size(), 1U);
+    }
+}
+
+// The advert gating asks for the country before every advert, and each time anew.
+TEST_F(Analytics, ADeviceWithoutACountrySaysSoOnceARun) {
+    for (int run = 0; run < 2; ++run) {
+        Start(Json::object(), {{"device", {{"country", ""}}}});
+        for (int advert = 0; advert < 3; ++advert) EXPECT_FALSE(AdManager::CheckIsWithinExclusionList());
+        EXPECT_EQ(Logged("[GetSystemLanguage] Returned null or empty location value"), 1) << "run " << run;
     }
 }
 

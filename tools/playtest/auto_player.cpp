@@ -14,6 +14,7 @@
 #include "economy/wheel/screens/ui_spin_wheel.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "playtest/screen_view.h"
 #include "playtest/test_phone.h"
 #include "screens/challenges/challenge_tile.h"
@@ -71,6 +72,25 @@ BattleRecord RecordOfStart() {
     for (const auto& unit : MasterManager::ArmyManager().GetAllUnits())
         record.bestRank = std::max(record.bestRank, unit.unitRank);
     return record;
+}
+
+// The list that a finger can swipe on the screen, with the part of it in view; the largest, if there are several.
+struct ListInView {
+    const ScrollView* list = nullptr;
+    Rect area;
+};
+
+std::optional<ListInView> ListOnScreen() {
+    std::optional<ListInView> found;
+    const WidgetList widgets;
+    for (const WidgetList::Entry& entry : widgets.Uncovered()) {
+        const ScrollView* list = PartOf<ScrollView>(entry.widget->GetNode());
+        if (!list || !list->IsEnabled() || !list->vertical || !list->content) continue;
+        const Rect area = entry.VisibleArea();
+        const auto size = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
+        if (!area.IsEmpty() && (!found || size(area) > size(found->area))) found = ListInView{list, area};
+    }
+    return found;
 }
 
 std::string DescribeScreen() {
@@ -166,6 +186,10 @@ bool AutoPlayer::AnswerPopup() {
 
 void AutoPlayer::UseScreen() {
     if (TapAny({"MergeFtue/Continue", "FutureChallenges/Continue", "StageSelect/Play", "Missions/Claim"})) return;
+    if (IsOpen(PanelID::Missions) && MasterManager::MissionManager().HasCompletedUnclaimedMissions() &&
+        ScrollToFind([](const WidgetList::Control& control) { return control.name == "Missions/Claim"; })) {
+        return;
+    }
     if (IsOpen(PanelID::BattlefieldSetUp)) {
         Prepare();
     } else if (IsOpen(PanelID::MainMenu)) {
@@ -235,6 +259,36 @@ bool AutoPlayer::TapAny(std::initializer_list<std::string_view> controls) {
         phone.Tap(control->point);
         phone.Wait(glanceSeconds);
         return true;
+    }
+    return false;
+}
+
+// A list shows a few of its rows at a time, so a player who cannot see what they look for swipes through it: back to
+// its top, then down a view at a time until it comes into view or the list goes no further.
+bool AutoPlayer::ScrollToFind(const std::function<bool(const WidgetList::Control&)>& wanted) {
+    constexpr int mostSwipes = 40;
+    constexpr float swipeShare = 0.6f;  // Of the height in view, so that no row is skipped.
+    constexpr float restingChange = 1e-3f;
+    constexpr double settleSeconds = 0.5;
+    bool headingDown = false;
+    std::optional<float> before;
+    for (int swipe = 0; swipe < mostSwipes; ++swipe) {
+        if (std::ranges::any_of(ScreenView::Controls(), wanted)) return true;
+        const auto view = ListOnScreen();
+        if (!view) return false;
+        const float at = view->list->VerticalPosition();
+        const bool stuck = before && std::abs(at - *before) < restingChange;
+        if (!headingDown && (stuck || at >= 1.0f - restingChange)) {
+            headingDown = true;
+        } else if (headingDown && stuck) {
+            return false;
+        }
+        before = at;
+        // Beside the rows' buttons, which would take the touch for their own.
+        const Vec2 from = FlipY({view->area.min.x + view->area.Size().x * 0.1f, view->area.Centre().y});
+        const float travel = view->area.Size().y * swipeShare * (headingDown ? -0.5f : 0.5f);
+        phone.Drag(from - Vec2(0.0f, travel), from + Vec2(0.0f, travel));
+        phone.Wait(settleSeconds);
     }
     return false;
 }

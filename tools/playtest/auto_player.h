@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/widgets/widget_list.h"
 #include "playtest/battle_record.h"
 #include "playtest/set_up_hand.h"
 
@@ -44,6 +46,7 @@ private:
     void StayAway();
     void Fight();
     bool TapAny(std::initializer_list<std::string_view> controls);
+    bool ScrollToFind(const std::function<bool(const WidgetList::Control&)>& wanted);
 
     // Before a battle (auto_player_set_up.cpp)
     void BeginRound();

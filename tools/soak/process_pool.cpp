@@ -22,6 +22,7 @@ struct Running {
     PlaytestRun run;
     Clock::time_point started;
     PlaytestOutcome outcome;
+    std::uintmax_t answerBytes = 0;  // As far as they have been looked at.
 };
 
 std::uintmax_t SizeOf(const std::filesystem::path& file) {
@@ -30,9 +31,22 @@ std::uintmax_t SizeOf(const std::filesystem::path& file) {
     return error ? 0 : size;
 }
 
+// The answers are timed by when their lines are first seen, so that a slow start is told from a long script.
+void WatchAnswers(Running& running) {
+    const std::filesystem::path file = running.run.home / "soak-answers.jsonl";
+    if (SizeOf(file) <= running.answerBytes) return;
+    std::ifstream answers(file, std::ios::binary);
+    answers.seekg(static_cast<std::streamoff>(running.answerBytes));
+    const double seconds = std::chrono::duration<double>(Clock::now() - running.started).count();
+    for (char byte = 0; answers.get(byte); ++running.answerBytes) {
+        if (byte == '\n') running.outcome.answerSeconds.push_back(seconds);
+    }
+}
+
 void WatchFiles(Running& running) {
     running.outcome.logBytes = std::max(running.outcome.logBytes, SizeOf(running.run.home / "game.log"));
     running.outcome.journalBytes = std::max(running.outcome.journalBytes, SizeOf(running.run.home / "services.jsonl"));
+    WatchAnswers(running);
 }
 
 pid_t Start(const PlaytestRun& run) {

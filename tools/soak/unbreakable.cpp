@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "core/global.h"
 #include "playtest/campaign_shape.h"
 #include "process_pool.h"
 
@@ -173,10 +174,22 @@ std::string AutoplayFault(const PlaytestOutcome& outcome) {
     return "autoplay did not answer: " + outcome.Describe();
 }
 
+// Several levels, so that a screen left in a state that autoplay cannot find its way out of is seen: one level may be
+// won before the way back to the menu is needed.
 std::string AutoplayScript(const PlaytestOutcome& before) {
+    constexpr int levelsAfter = 3;
     const auto states = States(before);
     const int level = states.empty() ? 0 : states.back()->value("level", 0);
-    return fmt::format("wait 1\nautoplay {}\nstate\n", std::min(level + 1, lastLevelIndex + 1));
+    return fmt::format("wait 1\nautoplay {}\nstate\n", std::min(level + levelsAfter, lastLevelIndex + 1));
+}
+
+// A line of how far a long check has come, about twenty times in all.
+void PrintProgress(std::string_view check, int done, int total, const Faults& faults,
+                   std::chrono::steady_clock::time_point start) {
+    constexpr int lines = 20;
+    if (done % std::max(1, total / lines) != 0 && done != total) return;
+    fmt::print("  {}: {} of {}, {} faults, {:.0f} s\n", check, done, total, faults.count, SecondsSince(start));
+    std::fflush(stdout);
 }
 
 // Monkeys
@@ -261,7 +274,8 @@ std::optional<std::multiset<std::string>> SavedUnits(const std::filesystem::path
     const Json file = Json::parse(ReadFile(home / "preferences.json"), nullptr, false);
     if (!file.is_object() || !file.contains("SavedValues") || !file["SavedValues"].is_string()) return std::nullopt;
     const Json saved = Json::parse(file["SavedValues"].get<std::string>(), nullptr, false);
-    if (!saved.is_object() || !saved.contains("ArmyInventory")) return std::nullopt;
+    if (!saved.is_object() || !saved.contains("ArmyInventory") || !saved["ArmyInventory"].is_string())
+        return std::nullopt;
     std::multiset<std::string> units;
     std::stringstream list(saved["ArmyInventory"].get<std::string>());
     for (std::string unit; std::getline(list, unit, '_');) {
@@ -273,6 +287,8 @@ std::optional<std::multiset<std::string>> SavedUnits(const std::filesystem::path
 struct KillTally {
     int kills = 0, endedFirst = 0, restarts = 0;
     long unitsChecked = 0;
+    int wanted = 0;
+    std::chrono::steady_clock::time_point start;
 };
 
 std::string KillScript(Random& random) {
@@ -295,7 +311,11 @@ PlaytestRun KillRound(const std::filesystem::path& program, const std::filesyste
             seed % 100000,
             killAfter,
             [=, &tally, &faults](const PlaytestOutcome& played) -> std::optional<PlaytestRun> {
-                played.signal == SIGKILL ? ++tally.kills : ++tally.endedFirst;
+                if (played.signal == SIGKILL) {
+                    PrintProgress("kills", ++tally.kills, tally.wanted, faults, tally.start);
+                } else {
+                    ++tally.endedFirst;
+                }
                 const int kills = round + (played.signal == SIGKILL ? 1 : 0);
                 if (!played.killed && !played.Succeeded())
                     faults.Add(fmt::format("before kill {} in {}: {}", round, home.string(), played.Describe()));
@@ -335,7 +355,7 @@ int SoakKills(const UnbreakableOptions& options, const std::filesystem::path& wo
     if (options.kills <= 0) return 0;
     const auto start = std::chrono::steady_clock::now();
     Faults faults;
-    KillTally tally;
+    KillTally tally{.wanted = options.kills, .start = start};
     std::vector<PlaytestRun> chains;
     const int homes = std::min(options.kills, options.jobs);
     for (int chain = 0; chain < homes; ++chain) {
@@ -528,6 +548,21 @@ std::string DamagedLevelTable(Random& random) {
     }
 }
 
+// A damaged save may ask for repairs, but none that takes long or gives more units back than a grid has cells.
+std::string StartFault(const PlaytestOutcome& outcome, std::size_t unitsSaved) {
+    constexpr double longestStart = 10.0;
+    for (std::size_t answer = 0; answer < outcome.answers.size(); ++answer) {
+        const Json& state = outcome.answers[answer];
+        if (!state.contains("units")) continue;
+        if (answer < outcome.answerSeconds.size() && outcome.answerSeconds[answer] > longestStart)
+            return fmt::format("the start took {:.0f} s", outcome.answerSeconds[answer]);
+        if (state["units"].size() > unitsSaved + Global::largestGridCells)
+            return fmt::format("the army grew from the {} units saved to {}", unitsSaved, state["units"].size());
+        return "";
+    }
+    return "";
+}
+
 int SoakMutations(const UnbreakableOptions& options, const std::filesystem::path& work) {
     if (options.mutations <= 0) return 0;
     static constexpr std::string_view saves[] = {"early", "late", "rich", "full"};
@@ -631,6 +666,7 @@ int SoakMutations(const UnbreakableOptions& options, const std::filesystem::path
         const bool autoplay = index % autoplayEvery == 0;
         WriteFile(home / "preferences.json", preferences);
         WriteFile(home / "settings.json", settings.is_string() ? settings.get<std::string>() : Text(settings));
+        const std::size_t unitsSaved = SavedUnits(home).value_or(std::multiset<std::string>()).size();
         const std::string name = fmt::format("mutation {} ({})", index, what);
         const auto failed = [=, &faults](const std::string& fault) {
             if (fault.empty()) {
@@ -641,13 +677,11 @@ int SoakMutations(const UnbreakableOptions& options, const std::filesystem::path
             return true;
         };
         all.push_back({options.playtest, home, "until Splash 30\nstate\nmonkey 15\nstate\n", options.seed + index, -1,
-                       [=, &runs, &battles](const PlaytestOutcome& outcome) -> std::optional<PlaytestRun> {
-                           ++runs;
-                           if (!autoplay) {
-                               failed(OutcomeFault(outcome));
-                               return std::nullopt;
-                           }
-                           if (const std::string fault = OutcomeFault(outcome); !fault.empty()) {
+                       [=, &runs, &battles, &faults](const PlaytestOutcome& outcome) -> std::optional<PlaytestRun> {
+                           PrintProgress("mutations", ++runs, options.mutations, faults, start);
+                           std::string fault = OutcomeFault(outcome);
+                           if (fault.empty()) fault = StartFault(outcome, unitsSaved);
+                           if (!autoplay || !fault.empty()) {
                                failed(fault);
                                return std::nullopt;
                            }

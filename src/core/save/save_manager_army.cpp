@@ -61,8 +61,11 @@ public:
         if (seen.contains(unit.armyID)) {
             Log::Error("[SaveManager] Army contains duplicate army ID {}", unit.armyID);
             repairs += fmt::format("Duplicate army ID {}, ", unit.armyID);
-            unit.armyID = 0;
-            while (!used.insert(unit.armyID).second) ++unit.armyID;
+            // The ids in use only ever grow, so the smallest free one never goes back: a damaged save with
+            // thousands of duplicates is mended in one pass.
+            while (used.contains(smallestFree)) ++smallestFree;
+            unit.armyID = smallestFree;
+            used.insert(smallestFree);
         }
         seen.insert(unit.armyID);
     }
@@ -72,7 +75,21 @@ public:
 private:
     std::set<int> used;
     std::set<int> seen;
+    int smallestFree = 0;  // No id below it is free.
 };
+
+// A few of the ids and how many more there are, so that a repair record stays short however large the damage.
+std::string FewOf(const std::set<int>& ids) {
+    constexpr std::size_t named = 8;
+    std::vector<std::string> names;
+    for (const int id : ids) {
+        if (names.size() == named) break;
+        names.push_back(std::to_string(id));
+    }
+    std::string text = Join(names, " ");
+    if (ids.size() > named) text += fmt::format(" and {} more", ids.size() - named);
+    return text;
+}
 
 std::optional<Vec2i> ParseTile(std::string_view field) {
     const auto axes = Split(field, ',');
@@ -194,6 +211,19 @@ bool SaveManager::ValidateFormation(Formation& formation, bool sendAnalytic) {
         repairs += fmt::format("{} {}, ", problem, entry.armyID);
         seen.insert(army.AddToArmy(entry.unitID, entry.unitRank, false, false, false));
     };
+
+    // Each entry stands on a cell of its own, so a formation longer than the largest grid is damage, and what lies
+    // past its cells was never placed: it gives nothing back, or a damaged save could hand out thousands of units.
+    const auto onTheGrid = std::min(formation.size(), static_cast<std::size_t>(Global::largestGridCells));
+    if (formation.size() > onTheGrid) {
+        std::set<int> ids;
+        for (auto entry = formation.begin() + static_cast<std::ptrdiff_t>(onTheGrid); entry != formation.end(); ++entry)
+            ids.insert(entry->armyID);
+        Log::Error("[SaveManager] Formation has {} entries more than the largest grid has cells, dropping them.",
+                   formation.size() - onTheGrid);
+        repairs += fmt::format("Entries past the grid {} of army ids {}, ", formation.size() - onTheGrid, FewOf(ids));
+        formation.resize(onTheGrid);
+    }
 
     Formation kept;
     for (const auto& entry : formation) {

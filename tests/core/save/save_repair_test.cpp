@@ -1,6 +1,8 @@
 #include "army/army_manager.h"
+#include "core/global.h"
 #include "core/save/save_manager.h"
 #include "economy/missions/mission_manager.h"
+#include "engine/base/strings.h"
 #include "support/game_test.h"
 
 using SaveRepair = GameTest;
@@ -23,6 +25,8 @@ TEST_F(SaveRepair, MendsTheArmyAndTheFormationOnceAndForAll) {
         {"nothing wrong", "3:0:2_7:-1:-1", "3:0:2:1,0:1,1", "3:0:2_7:-1:-1", "3:0:2:1,0:1,1", false},
         {"ranks out of range", "5:0:11_5:1:x", "", "5:0:10_5:1:1", "", true, "Invalid rank 0, Invalid rank 11, "},
         {"two units with one id", "2:4:3_2:4:1", "", "2:0:3_2:4:1", "", true, "Duplicate army ID 4, "},
+        {"three units with one id, about a free one", "2:4:3_2:4:1_2:4:2_2:1:1", "", "2:2:3_2:0:1_2:4:2_2:1:1", "",
+         true, "Duplicate army ID 4, Duplicate army ID 4, "},
         {"an unknown kind", "99:0:1_2:1:1", "99:0:1:0,0:0,0", "2:1:1", "", true, "Animal doesn't exist 99, "},
         {"formation records cut short", "2:0:1", "2:0:1:0:0-2:0:1:0,0:1,1-", "2:0:1", "2:0:1:0,0:1,1", false},
         {"army records cut short", "2:0:1_4:1_", "", "2:0:1", "", true,
@@ -50,6 +54,29 @@ TEST_F(SaveRepair, MendsTheArmyAndTheFormationOnceAndForAll) {
         const auto sent = armyReports();
         EXPECT_EQ(std::vector(sent.begin() + static_cast<std::ptrdiff_t>(reportsBefore), sent.end()), reports);
     }
+}
+
+TEST_F(SaveRepair, AFormationLongerThanTheLargestGridGivesBackNoMoreThanItsCells) {
+    WriteSettings({{"device", {{"country", "US"}}}});
+    std::vector<std::string> army, formation(12'000, "20:0:1:0,0:0,0");
+    for (int id = 0; id < 10; ++id) army.push_back(fmt::format("20:{}:1", id));
+    formation.emplace_back("20:3:1:0,0:1,0");  // Past the grid: it stays off however sound it is.
+    Boot({{"ArmyInventory", Join(army, "_")}, {"CurrentFormation", Join(formation, "-")}});
+
+    // The first entry keeps its unit; each duplicate still on the grid's cells is given back, the rest are dropped.
+    const int givenBack = Global::largestGridCells - 1;
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_EQ(MasterManager::ArmyManager().ArmySize(), 10 + givenBack);
+        EXPECT_EQ(ReadSave()["CurrentFormation"], "20:0:1:0,0:0,0");
+        Restart();
+    }
+    const auto reports = SentEvents("formationValidation");
+    ASSERT_EQ(reports.size(), 3);
+    const std::string message = reports[0]["message"];
+    EXPECT_TRUE(message.starts_with(fmt::format("Entries past the grid {} of army ids 0 3, Duplicate animal 0, ",
+                                                12'001 - Global::largestGridCells)))
+        << message;
+    EXPECT_EQ(reports[1]["valid"], true);
 }
 
 TEST_F(SaveRepair, APowerCutAfterARepairGivesNoSecondUnit) {

@@ -8,9 +8,12 @@
 #include "economy/rewards/rewards_manager.h"
 #include "economy/wheel/screens/spin_wheel_wedge.h"
 #include "economy/wheel/screens/ui_spin_wheel.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/strings.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -24,6 +27,8 @@
 #include "screens/collection/ui_toy_preview.h"
 #include "screens/collection/unit_preview.h"
 #include "screens/collection/unit_preview_manager.h"
+#include "screens/diorama/menu_diorama.h"
+#include "screens/diorama/menu_toy_container.h"
 #include "support/data_overlay.h"
 #include "support/menu_test.h"
 #include "ui/panels/panel.h"
@@ -359,7 +364,10 @@ std::vector<std::string> HiddenByTheToast() {
         // A tap anywhere on the screen is no control that a toast could hide.
         const bool pressed =
             entry.touchable && PartOf<PressHandler>(node) && glm::round(entry.VisibleArea().Size()) != screen;
-        const bool watched = static_cast<bool>(node.FindAbove<Watched>());
+        // Named too, so that a screen that forgets to mark them is caught: the wheel with its pointer, and the trophy
+        // or skull at the end of a round.
+        const bool watched = node.FindAbove<Watched>() || node.name == "Emblem" ||
+                             (layer == "SpinWheel" && (node.name == "Rim" || node.name == "Pointer"));
         if ((read || pressed || watched) && hides(entry.VisibleArea())) {
             hidden.push_back(layer + "/" + (read ? label->PlainText() : node.name));
         }
@@ -371,6 +379,18 @@ std::vector<std::string> HiddenByTheToast() {
                 const std::string kind = EnumName(body->Kind().animal);
                 if (hides(body->SeenArea(camera))) hidden.push_back((player ? "our " : "their ") + kind);
             }
+        }
+    }
+    const EnvironmentAreaContainer* era = MasterManager::AreaManager().CurrentEnvironmentArea();
+    if (ScreenView::IsOpen("MainMenu") && !widgets.ScreenCover() && era && era->diorama) {
+        const Camera& camera = MasterManager::AreaManager().GetCamera(MenuAreas::Menu);
+        for (const Ref<MenuToyContainer>& spot : era->diorama->menuToyContainers) {
+            for (const Ref<Unit>& body : spot->Figures()) {
+                if (hides(body->SeenArea(camera))) hidden.push_back("the menu's " + EnumName(body->Kind().animal));
+            }
+        }
+        for (const Ref<ModelRenderer>& part : era->diorama->chestAnimator->GetNode().FindAllBelow<ModelRenderer>()) {
+            if (hides(part->SeenArea(camera))) hidden.push_back("the menu's idle chest");
         }
     }
     return hidden;
@@ -418,16 +438,45 @@ TEST_F(PrizeScreens, MissionToastsHideNothingThatMattersAtAnyShape) {
         OpenMenu(twoMissions);
         toast();
         EXPECT_THAT(HiddenByTheToast(), IsEmpty()) << "menu";
-        // The wheel opens over the menu while the toast shows, with its title where the toast was.
+        // The wheel opens over the menu while the toast shows. The wheel and its pointer, with the prize under it, are
+        // what the screen is for: the toast keeps off them, or waits for the menu.
         phone->Tap("MainMenu/SpinWheel");
-        phone->Wait(0.6);
-        EXPECT_THAT(HiddenByTheToast(), IsEmpty()) << "wheel";
+        for (const double wait : {0.6, 1.2}) {
+            phone->Wait(wait);
+            EXPECT_THAT(HiddenByTheToast(), hidesNothing) << "wheel";
+        }
+        Back();
+        ASSERT_TRUE(phone->WaitUntil([] { return HiddenByTheToast() != std::vector<std::string>{"no toast"}; }, 3.0));
+        EXPECT_THAT(HiddenByTheToast(), IsEmpty()) << "menu after the wheel";
 
-        // The kills of the battle tell of themselves on the victory screen.
+        // On the menu it keeps off the figures of the scene behind it, as well as the menu's own buttons.
+        Json wealthy = twoMissions;
+        wealthy.update({{"Coins", 2000}, {"Gems", 1000}});
+        MenuTest::OpenMenu(8, wealthy,
+                           {{Animals::SabreToothTiger},
+                            {Animals::WoollyMammoth},
+                            {Animals::VikingRaiders},
+                            {Animals::CavemanArcher},
+                            {Animals::Caveman}});
+        toast();
+        EXPECT_THAT(HiddenByTheToast(), hidesNothing) << "menu with an army";
+
+        // The kills of the battle tell of themselves at the end of the round, off the trophy or the skull.
         Arrive(0, {{Animals::Caveman, 10, Vec2i(1, 0)}}, twoMissions);
         Tap("Fight");
         Await("EOR_Win");
-        EXPECT_THAT(HiddenByTheToast(), IsEmpty()) << "victory";
+        EXPECT_THAT(HiddenByTheToast(), hidesNothing) << "victory";
+        phone->Wait(0.6);
+        EXPECT_THAT(HiddenByTheToast(), hidesNothing) << "victory";
+        Arrive(3, {{Animals::Caveman, 1, Vec2i(1, 0)}}, twoMissions);
+        Tap("Fight");
+        MasterManager::MissionManager().AddToMissionProgress(Missions::KillAnimals, 1);
+        Tap("HUD/Pause");
+        Tap("GiveUp");
+        Await("EOR_Lose");
+        EXPECT_THAT(HiddenByTheToast(), hidesNothing) << "defeat";
+        phone->Wait(0.6);
+        EXPECT_THAT(HiddenByTheToast(), hidesNothing) << "defeat";
     }
 }
 
@@ -496,6 +545,124 @@ TEST_F(PrizeScreens, MissionToastsHideNothingAsTheyComeAndGo) {
         ASSERT_LT(shown, 3.0) << "the toast does not go";
         EXPECT_THAT(HiddenByTheToast(), testing::IsEmpty()) << shown << " s after it came";
         phone->Wait(0.05);
+    }
+}
+
+// Each time a toast dropped in, what it said and how long it stayed, and the toasts' sounds that were heard.
+struct ToastLog {
+    struct Telling {
+        std::string said;
+        double seconds = 0.0;
+    };
+    std::vector<Telling> tellings;
+    std::shared_ptr<std::vector<std::string>> sounds = std::make_shared<std::vector<std::string>>();
+    Ref<Node> before;
+
+    ToastLog() {
+        World::Get<AudioSystem>().requested.Subscribe([sounds = sounds](std::string_view name) {
+            if (name.starts_with("UI_Mission")) sounds->emplace_back(name);
+        });
+    }
+
+    static Ref<Node> Shown() {
+        const Node& notifier = PanelManager::GetPanel(PanelID::DailyQuestProgress)->GetNode();
+        for (const std::string_view name : {"Progress", "Complete"}) {
+            if (Ref<Node> toast = notifier.FindDescendant(name); toast->IsActive()) return toast;
+        }
+        return {};
+    }
+
+    void Watch(TestPhone& phone, double seconds) {
+        for (const double end = phone.Seconds() + seconds; phone.Seconds() < end;) {
+            phone.Frame();
+            const Ref<Node> now = Shown();
+            if (now && now != before) {
+                std::vector<std::string> texts;
+                for (const auto& label : now->FindAllBelow<Label>()) texts.push_back(label->PlainText());
+                tellings.push_back({fmt::format("{}", fmt::join(texts, " | ")), 0.0});
+            }
+            if (now) tellings.back().seconds += 1.0 / 60.0;
+            before = now;
+        }
+    }
+    int Heard(std::string_view sound) const { return static_cast<int>(std::ranges::count(*sounds, sound)); }
+};
+
+// The whole clip of a toast, less a frame or two.
+constexpr double toldWhole = 2.3;
+
+// A completion that comes while the same mission's progress waits to come back, because a screen came under it, takes
+// its place, and is heard.
+TEST_F(PrizeScreens, ACompletionTakesThePlaceOfItsMissionsProgressThatWaits) {
+    OpenMenu(twoMissions);
+    ToastLog log;
+    MissionManager& missions = MasterManager::MissionManager();
+    missions.AddToMissionProgress(Missions::KillAnimals, 1);
+    log.Watch(*phone, 0.2);
+    Rewards().OpenStoreChest(std::array{1, 0, 0}, ChestTypes::Beast, 1);
+    PanelManager::EnablePanel(PanelID::Unlock);
+    log.Watch(*phone, 0.2);
+    ASSERT_FALSE(ToastLog::Shown()) << "the chest did not send the toast away";
+    missions.AddToMissionProgress(Missions::KillAnimals, 199);
+    log.Watch(*phone, 6.0);
+
+    ASSERT_EQ(log.tellings.size(), 2U);
+    EXPECT_THAT(log.tellings[0].said, testing::HasSubstr("1/200"));
+    EXPECT_EQ(log.tellings[1].said, "Mission complete! | Defeat 200 enemies");
+    EXPECT_GE(log.tellings[1].seconds, toldWhole);
+    EXPECT_EQ(log.Heard("UI_MissionProgress"), 1);
+    EXPECT_EQ(log.Heard("UI_MissionComplete"), 1);
+}
+
+// A toast tells what was so when it was raised: a completion that waits while the day's missions are replaced is still
+// told, and no word of the new day's mission of that kind comes in its place.
+TEST_F(PrizeScreens, AToastThatWaitsOverANewDayTellsWhatItWasRaisedFor) {
+    OpenMenu({{"DailyMissions", "BattleVictories:Easy:0:False-KillAnimals:Hard:0:False"},
+              {"DailyMissionsEndTime", "2030-01-01T11:00:00"}});
+    ToastLog log;
+    MissionManager& missions = MasterManager::MissionManager();
+    missions.AddToMissionProgress(Missions::KillAnimals, 1);
+    log.Watch(*phone, 0.3);
+    missions.AddToMissionProgress(Missions::BattleVictories, 3);
+    phone->JumpClock(7200.0);
+    ASSERT_TRUE(missions.CheckForNewMissions());
+    log.Watch(*phone, 6.0);
+
+    ASSERT_EQ(log.tellings.size(), 2U);
+    EXPECT_THAT(log.tellings[0].said, testing::HasSubstr("1/200"));
+    EXPECT_EQ(log.tellings[1].said, "Mission complete! | Win 3 battles");
+    EXPECT_GE(log.tellings[1].seconds, toldWhole);
+    EXPECT_EQ(log.Heard("UI_MissionProgress"), 1);
+    EXPECT_EQ(log.Heard("UI_MissionComplete"), 1);
+}
+
+// The tap that opens a chest completes the mission to open one; a player who taps on through its cards as they come
+// hears of it once, after the last, rather than in pieces between the taps.
+TEST_F(PrizeScreens, ACompletionWaitsForTheEndOfAChestTappedThrough) {
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(450, 1050), Vec2i(1200, 900), Vec2i(1920, 1080)}) {
+        for (const double every : {0.2, 0.5}) {
+            SCOPED_TRACE(fmt::format("{}x{}, a tap every {} s", size.x, size.y, every));
+            screenSize = size;
+            OpenMenu({{"DailyMissions", "OpenChests:Easy:0:False-KillAnimals:Hard:0:False"},
+                      {"DailyMissionsEndTime", "2030-01-01T11:00:00"},
+                      {"BasicChests", 2}});
+            ToastLog log;
+            phone->Tap("MainMenu/BasicChest");
+            for (const double start = phone->Seconds(); !ScreenView::IsOpen("MainMenu");) {
+                ASSERT_LT(phone->Seconds() - start, 20.0) << "the chest's screens do not end";
+                log.Watch(*phone, every);
+                for (const char* next : {"Unlock/Continue", "Unlock/Claim", "TotalPacks/Continue"}) {
+                    if (!CanTap(next)) continue;
+                    phone->Tap(next);
+                    break;
+                }
+            }
+            log.Watch(*phone, 4.0);
+            ASSERT_EQ(log.tellings.size(), 1U);
+            EXPECT_EQ(log.tellings[0].said, "Mission complete! | Open chests: 1");
+            EXPECT_GE(log.tellings[0].seconds, toldWhole);
+            EXPECT_EQ(log.Heard("UI_MissionComplete"), 1);
+        }
     }
 }
 

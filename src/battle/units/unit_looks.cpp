@@ -1,4 +1,3 @@
-#include <limits>
 #include <map>
 
 #include "army/army_manager.h"
@@ -14,7 +13,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
-#include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/random.h"
 
@@ -130,18 +128,8 @@ void Unit::StartBossDrop(float height, float speed, Curve curve) {
 }
 
 Rect Unit::SeenArea(const Camera& camera) const {
-    if (dead || !meshContainer || !meshContainer->renderer->IsActiveAndEnabled()) return {};
-    const Node& figure = meshContainer->renderer->GetNode();
-    const Bounds& box = meshContainer->renderer->GetModel()->RestBounds();
-    Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{(corner & 1) != 0 ? box.max.x : box.min.x, (corner & 2) != 0 ? box.max.y : box.min.y,
-                         (corner & 4) != 0 ? box.max.z : box.min.z};
-        const Vec3 seen = camera.WorldToScreen(figure.ToWorld(point));
-        if (seen.z <= 0.0f) return {};  // Behind the camera.
-        area = {glm::min(area.min, Vec2(seen)), glm::max(area.max, Vec2(seen))};
-    }
-    return area.Intersection({{}, Vec2(camera.PixelSize())});
+    if (dead || !meshContainer) return {};
+    return meshContainer->renderer->SeenArea(camera);
 }
 
 // The speed is in height per frame, over the curve of the seconds since the start.

@@ -13,6 +13,6 @@ struct Mission {
     int progress = 0;
     int goal = 0;
     bool claimed = false;
-    bool notified = false;  // The player has been told that it is complete.
+    bool notified = false;  // The player has been told that it is complete, or a toast waits to tell it.
     Animals animal{};       // The target of a KillSpecificAnimals mission.
 };

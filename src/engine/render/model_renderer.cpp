@@ -1,9 +1,11 @@
 #include "engine/render/model_renderer.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/base/lists.h"
+#include "engine/render/camera.h"
 #include "engine/render/drawn_list.h"
 
 namespace {
@@ -79,4 +81,18 @@ Ref<Animator> ModelRenderer::FindAnimator() const {
         }
     }
     return animator;
+}
+
+Rect ModelRenderer::SeenArea(const Camera& camera) const {
+    if (!model || !IsActiveAndEnabled()) return {};
+    const Bounds& box = model->RestBounds();
+    Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{(corner & 1) != 0 ? box.max.x : box.min.x, (corner & 2) != 0 ? box.max.y : box.min.y,
+                         (corner & 4) != 0 ? box.max.z : box.min.z};
+        const Vec3 seen = camera.WorldToScreen(GetNode().ToWorld(point));
+        if (seen.z <= 0.0f) return {};  // Behind the camera.
+        area = {glm::min(area.min, Vec2(seen)), glm::max(area.max, Vec2(seen))};
+    }
+    return area.Intersection({{}, Vec2(camera.PixelSize())});
 }

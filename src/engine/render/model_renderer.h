@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 
 class Animator;
+class Camera;
 struct AnimatorDefinition;
 
 // Shows a model at its node. An Animator on the same node poses the model's parts, by their names, when it is drawn.
@@ -31,6 +32,9 @@ public:
     Vec3 AnchorPosition(std::string_view anchor) const;
 
     void PoseParts(std::vector<PosedPart>& posed) const;
+    // Where the camera shows the model at rest, in screen pixels; empty when it is hidden or not all in front of the
+    // camera.
+    Rect SeenArea(const Camera& camera) const;
 
 private:
     void OnEnable() override;

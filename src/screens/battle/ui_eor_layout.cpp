@@ -7,6 +7,7 @@
 #include "services/adverts/rewarded_ad_handler.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/callout_item.h"
+#include "ui/widgets/watched.h"
 
 using namespace kit;
 
@@ -28,7 +29,8 @@ Element Spoil(std::string_view icon, Color color, UI_EOR::Reward& reward) {
 }
 
 Element Verdict(const Outcome& outcome, bool won) {
-    Elements emblem{won ? Sunburst(980) : Glow(620, slate), Icon(outcome.emblem, 400).Animate(won ? bob : wiggle)};
+    Elements emblem{won ? Sunburst(980) : Glow(620, slate),
+                    Icon(outcome.emblem, 400).Named("Emblem").Animate(won ? bob : wiggle).With<Watched>()};
     if (won) emblem.push_back(Twinkles());
     return Column({
                       Box(std::move(emblem)).Size(560, 400).Enters(Entry::Pop),

@@ -39,3 +39,7 @@ void MenuToyContainer::Clear() {
     group->GetNode().SetActive(false);
     group->ForceDisable();
 }
+
+std::vector<Ref<Unit>> MenuToyContainer::Figures() const {
+    return animalPrefab ? animalPrefab->GetAnimals() : std::vector<Ref<Unit>>();
+}

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
+class Unit;
 class UnitPrefabContainer;
 struct UnitData;
 
@@ -14,6 +17,8 @@ public:
     void InstantiateAnimal();
     void ResetAnimal() const;
     void Clear();
+    // The bodies that stand on it, if any.
+    std::vector<Ref<Unit>> Figures() const;
 
 private:
     void OnEnable() override { SpawnAnimal(); }

@@ -5,6 +5,7 @@
 #include "screens/presentation/sound_triggers.h"
 #include "ui/kit/kit.h"
 #include "ui/panels/panel_manager.h"
+#include "ui/widgets/watched.h"
 
 using namespace kit;
 
@@ -96,6 +97,7 @@ Element IdleGauge(Menu& menu) {
                    Tag(LocIDs::MenuChest_Collect, green).Font(42).Animate(pulse).Bind(menu.idleFull),
                })
         .Named("Idle")
+        .With<Watched>()
         .Size(300, 76)
         .At(0, idleGaugeY)
         .Animate(coinIn)

@@ -13,8 +13,10 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/base/lists.h"
+#include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/canvas.h"
@@ -24,6 +26,8 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/widget.h"
 #include "engine/widgets/widget_list.h"
+#include "screens/diorama/menu_diorama.h"
+#include "screens/diorama/menu_toy_container.h"
 #include "screens/setup/ui_battlefield_set_up.h"
 #include "ui/panels/panel.h"
 #include "ui/panels/panel_manager.h"
@@ -50,6 +54,10 @@ constexpr float stillnessGive = 12.0f;
 // leaves early fades out, from half its opacity, since what it would hide is already coming.
 constexpr float hardlyRead = 0.5f;
 constexpr float hurriedWayOut = 0.96f;
+// Real seconds that a screen holds still, untouched, before a toast that had to leave comes back: a player tapping
+// through a reveal changes it more often than that, and the toast waits for the end rather than come and go between
+// the taps.
+constexpr float settlingTime = 0.5f;
 
 // Layers that only pass over the screen: the toasts themselves, the touch sparkle, flying coins and a carried unit.
 bool PassesOver(const Canvas& canvas) {
@@ -72,10 +80,10 @@ Rect WithFrame(const Widget& text, const Rect& area) {
 
 bool FillsTheScreen(const Rect& area) { return glm::round(area.Size()) == Vec2(Screen::Size()); }
 
-// On the battle set-up the player looks at the armies on the field; a screen laid over the whole field, such as a new
-// card or the end of a round, has their eye instead.
-bool FieldInPlainView(const WidgetList& widgets) {
-    if (MasterManager::AreaManager().CurrentMenuArea() != MenuAreas::GameArea) return false;
+// On the battle set-up the player looks at the armies on the field, and on the main menu at the figures of its scene; a
+// screen laid over the whole scene, such as a new card or the end of a round, has their eye instead.
+bool SceneInPlainView(const WidgetList& widgets, MenuAreas scene) {
+    if (MasterManager::AreaManager().CurrentMenuArea() != scene) return false;
     return std::ranges::none_of(widgets.Uncovered(), [](const WidgetList::Entry& entry) {
         const Image* image = PartOf<Image>(entry.widget->GetNode());
         return image && image->IsEnabled() && image->FillsItsRectangle() && !PassesOver(*entry.canvas) &&
@@ -83,23 +91,47 @@ bool FieldInPlainView(const WidgetList& widgets) {
     });
 }
 
+void AddSeenAreas(std::vector<Rect>& areas, const std::vector<Ref<Unit>>& bodies, const Camera& camera) {
+    for (const Ref<Unit>& body : bodies) {
+        const Rect area = body->SeenArea(camera);
+        if (!area.IsEmpty()) areas.push_back(area);
+    }
+}
+
 std::vector<Rect> ArmiesOnTheField() {
     const Camera& camera = MasterManager::AreaManager().GetCamera(MenuAreas::GameArea);
     std::vector<Rect> areas;
     for (const bool player : {true, false}) {
-        for (const Ref<Unit>& body : MasterManager::BattleManager().GetFriendlies(player)) {
-            const Rect area = body->SeenArea(camera);
-            if (!area.IsEmpty()) areas.push_back(area);
+        AddSeenAreas(areas, MasterManager::BattleManager().GetFriendlies(player), camera);
+    }
+    return areas;
+}
+
+// The player's best units behind the main menu, and the idle chest that they stand round.
+std::vector<Rect> FiguresOnTheMenu() {
+    const AreaManager& scenery = MasterManager::AreaManager();
+    const EnvironmentAreaContainer* era = scenery.CurrentEnvironmentArea();
+    std::vector<Rect> areas;
+    if (!era || !era->diorama || !era->diorama->GetNode().IsActiveInHierarchy()) return areas;
+    const Camera& camera = scenery.GetCamera(MenuAreas::Menu);
+    for (const Ref<MenuToyContainer>& spot : era->diorama->menuToyContainers) {
+        if (spot) AddSeenAreas(areas, spot->Figures(), camera);
+    }
+    if (const Ref<Animator>& chest = era->diorama->chestAnimator) {
+        for (const Ref<ModelRenderer>& part : chest->GetNode().FindAllBelow<ModelRenderer>()) {
+            if (const Rect area = part->SeenArea(camera); !area.IsEmpty()) areas.push_back(area);
         }
     }
     return areas;
 }
 
 // Where the player reads, presses or watches something, in screen pixels: texts with their frames, controls, the
-// prize that a screen shows and the armies on the field.
+// prize that a screen shows, the armies on the field and the figures behind the menu.
 std::vector<Rect> TakenAreas() {
     const WidgetList widgets;
-    std::vector<Rect> areas = FieldInPlainView(widgets) ? ArmiesOnTheField() : std::vector<Rect>();
+    std::vector<Rect> areas;
+    if (SceneInPlainView(widgets, MenuAreas::GameArea)) areas = ArmiesOnTheField();
+    if (SceneInPlainView(widgets, MenuAreas::Menu)) areas = FiguresOnTheMenu();
     for (const WidgetList::Entry& entry : widgets.Uncovered()) {
         if (entry.color.a < faintestVisible || PassesOver(*entry.canvas)) continue;
         const Node& node = entry.widget->GetNode();
@@ -169,23 +201,48 @@ bool ALessonIsShowing() {
 
 }  // namespace
 
-void UI_MissionNotifier::QueueProgressDisplay(const Mission& mission) {
-    if (mission.notified || Includes(displayQueue, mission.missionID)) return;
-    displayQueue.push_back(mission.missionID);
+void UI_MissionNotifier::QueueProgressDisplay(Mission& mission) {
+    if (mission.notified) return;
+    if (mission.Complete()) mission.notified = true;
+    Enqueue({.mission = mission}, false);
     if (displayRoutine) return;
     takenAtLastLook.reset();
+    touchedSinceLook = false;
     displayRoutine = StartRoutine(Display());
 }
 
+// A completion is never dropped: it takes the place of the progress that waits, and stays when the next day's mission
+// of that kind moves. A toast that comes back is older than any word of its mission that waits.
+void UI_MissionNotifier::Enqueue(Notice notice, bool first) {
+    const Missions kind = notice.mission.missionID;
+    const auto waiting = std::ranges::find_if(displayQueue, [kind](const Notice& queued) {
+        return queued.mission.missionID == kind && !queued.mission.Complete();
+    });
+    if (first) {
+        const bool newer = std::ranges::any_of(
+            displayQueue, [kind](const Notice& queued) { return queued.mission.missionID == kind; });
+        notice.afterACalm = true;
+        if (notice.mission.Complete() || !newer) displayQueue.push_front(std::move(notice));
+    } else if (waiting != displayQueue.end()) {
+        *waiting = std::move(notice);
+    } else {
+        displayQueue.push_back(std::move(notice));
+    }
+}
+
 void UI_MissionNotifier::DisableCurrent() {
+    if (const Ref<Node> toast = ShownToast(); toast && !leaving) TellAgainLater(*toast);
+    if (arriving) Enqueue(*std::exchange(arriving, std::nullopt), true);
     progressGO->SetActive(false);
     completeGO->SetActive(false);
 }
 
 Routine UI_MissionNotifier::Display() {
-    while (!displayQueue.empty() || ShownToast()) {
+    while (!displayQueue.empty() || arriving || ShownToast()) {
         const Ref<Node> toast = ShownToast();
-        if (!toast && (MasterManager::BattleManager().BattleInProgress() || ALessonIsShowing())) {
+        if (arriving) {
+            Arrive();
+        } else if (!toast && (MasterManager::BattleManager().BattleInProgress() || ALessonIsShowing())) {
             takenAtLastLook.reset();
         } else if (!(toast && leaving) && (Time::Real() >= nextLook || (toast && AScreenIsMoving()))) {
             // Over a screen that opens or closes, it looks every frame, so as to be gone before it hides what comes.
@@ -193,6 +250,7 @@ Routine UI_MissionNotifier::Display() {
         }
         if (toast) Glide(*toast);
         co_await NextFrame();
+        touchedSinceLook = touchedSinceLook || Input::Instance().TouchCount() > 0;
     }
 }
 
@@ -203,8 +261,10 @@ Routine UI_MissionNotifier::Display() {
 void UI_MissionNotifier::Look(const Ref<Node>& shown) {
     nextLook = Time::Real() + lookEvery;
     const std::vector<Rect> taken = TakenAreas();
-    const bool moving = AScreenIsMoving();
-    const bool still = !moving && (!takenAtLastLook || HeldStill(*takenAtLastLook, taken));
+    // A finger on the screen is about to change it.
+    const bool still = !AScreenIsMoving() && !std::exchange(touchedSinceLook, false) &&
+                       (!takenAtLastLook || HeldStill(*takenAtLastLook, taken));
+    if (!still) stillSince = Time::Real();
     takenAtLastLook = taken;
     if (!shown) {
         if (still) DropIn(taken);
@@ -221,39 +281,47 @@ void UI_MissionNotifier::Look(const Ref<Node>& shown) {
     }
 }
 
-// Early, the way that it would have left in the end. A toast that was hardly read, because the screen changed as it
-// came, is shown again, without its sound, when there is a place for it.
+// Early, the way that it would have left in the end.
 void UI_MissionNotifier::Leave(Node& toast) {
-    Animator& animator = *toast.Get<Animator>();
-    if (animator.Played() < hardlyRead && !Includes(displayQueue, shownMission)) {
-        displayQueue.push_front(shownMission);
-        toldAgain = shownMission;
-    }
+    TellAgainLater(toast);
     leaving = true;
-    animator.Play("Toast", 0, hurriedWayOut);
+    toast.Get<Animator>()->Play("Toast", 0, hurriedWayOut);
+}
+
+// A toast that was hardly read, because the screen changed as it came, is shown again when there is a place for it.
+void UI_MissionNotifier::TellAgainLater(Node& toast) {
+    if (toast.Get<Animator>()->Played() < hardlyRead) Enqueue(shown, true);
 }
 
 // A toast drops in only where it hides nothing. Where no place is free it waits, first in the queue, for the screen to
-// change.
+// change. One that has had to wait, or to leave, comes back only once the player has stopped tapping and the screen has
+// settled.
 void UI_MissionNotifier::DropIn(const std::vector<Rect>& taken) {
-    // The day may have turned while it waited.
-    Mission* mission = MasterManager::MissionManager().FindMission(displayQueue.front());
-    if (!mission) {
-        displayQueue.pop_front();
-        return;
-    }
-    Node& toast = Prepare(*mission);
+    if (displayQueue.front().afterACalm && Time::Real() - stillSince < settlingTime) return;
+    Node& toast = Prepare(displayQueue.front().mission);
     const std::optional<float> drop = FreeDrop(Widget::Of(toast), taken);
     if (!drop) return;
-    shownMission = displayQueue.front();
+    arriving = std::move(displayQueue.front());
     displayQueue.pop_front();
-    toast.SetActive(true);
     shownDrop = targetDrop = *drop;
+}
+
+// The frame after the toast picked its place: what moved the mission, such as the tap on a chest, may have gone on to
+// open another screen in that frame, and then the toast waits for it rather than show for a moment on the old one.
+void UI_MissionNotifier::Arrive() {
+    Notice notice = *std::exchange(arriving, std::nullopt);
+    if (AScreenIsMoving()) {
+        stillSince = Time::Real();
+        Enqueue(std::move(notice), true);
+        return;
+    }
+    shown = std::move(notice);
+    Node& toast = Prepare(shown.mission);
+    toast.SetActive(true);
     leaving = false;
-    Widget::Of(toast).PinY(1.0f, -*drop);
-    if (mission->Complete()) mission->notified = true;
-    if (std::exchange(toldAgain, std::nullopt) == shownMission) return;
-    Audio::Play(mission->Complete() ? "UI_MissionComplete" : "UI_MissionProgress");
+    Widget::Of(toast).PinY(1.0f, -shownDrop);
+    if (std::exchange(shown.heard, true)) return;
+    Audio::Play(shown.mission.Complete() ? "UI_MissionComplete" : "UI_MissionProgress");
 }
 
 Node& UI_MissionNotifier::Prepare(const Mission& mission) {

@@ -9,6 +9,7 @@
 #include "ui/flyouts/flyouts_layout.h"
 #include "ui/flyouts/stars_container.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/watched.h"
 
 using namespace kit;
 
@@ -51,9 +52,10 @@ Element Wheel(UI_SpinWheel& screen) {
     return Box({
                    Sunburst(1900.0f, sunlight.WithAlpha(0.6f)),
                    Face(screen),
-                   Stretched(Shape("wheel_rim")),
+                   // The wheel and its pointer say what the spin pays: a mission notice keeps off them.
+                   Stretched(Shape("wheel_rim")).Named("Rim").With<Watched>(),
                    Box({Icon("clover", 120.0f).Nudge(0.0f, 6.0f)}).On(Shape("disc").Painted(gold)).Size(190.0f, 200.0f),
-                   Art(Shape("wheel_pointer")).Named("Pointer").Size(130.0f, 150.0f).Top(-56.0f),
+                   Art(Shape("wheel_pointer")).Named("Pointer").Size(130.0f, 150.0f).Top(-56.0f).With<Watched>(),
                    Twinkles(),
                })
         .Size(wheelSize);

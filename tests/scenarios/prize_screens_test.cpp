@@ -509,8 +509,8 @@ TEST_F(PrizeScreens, MissionToastsWaitForRoomRatherThanCoverAPrize) {
     EXPECT_THAT(Texts(), Contains("2/200"));
 }
 
-// The tap that opens a chest on the menu also completes the mission to open one: its toast comes on the menu, and is
-// gone as the chest arrives rather than lie over it, and then tells of the mission again above the chest.
+// The tap that opens a chest on the menu also completes the mission to open one: its toast waits while the chest's
+// screen opens rather than lie over the chest as it arrives, and then tells of the mission above it.
 TEST_F(PrizeScreens, AMissionToastMakesWayForTheChestThatCompletedIt) {
     const Json chestToOpen = {{"DailyMissions", "OpenChests:Easy:0:False-KillAnimals:Hard:0:False"},
                               {"DailyMissionsEndTime", "2030-01-01T11:00:00"},

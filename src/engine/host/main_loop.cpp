@@ -55,10 +55,14 @@ void RunMainLoop(Window& window) {
         nextFrame =
             std::max(nextFrame + std::chrono::nanoseconds(std::nano::den / world.targetFrameRate), SteadyClock::now());
         // A frame that left time to spare spends it on what later frames would otherwise stop for.
-        if (preparing && window.IsVisible() && SteadyClock::now() < nextFrame) {
-            const bool failed =
-                !world.Guard("preparing to draw", [&] { preparing = World::Get<Renderer>().PrepareAhead(); });
-            if (failed) preparing = false;
+        if (window.IsVisible() && SteadyClock::now() < nextFrame) {
+            if (preparing) {
+                const bool failed =
+                    !world.Guard("preparing to draw", [&] { preparing = World::Get<Renderer>().PrepareAhead(); });
+                if (failed) preparing = false;
+            } else {
+                world.Guard("painting ahead", [] { World::Get<Renderer>().PrepareOverlayAhead(); });
+            }
         }
         std::this_thread::sleep_until(nextFrame);
     }

@@ -74,6 +74,10 @@ bool Renderer::PrepareAhead() {
     return RehearseNext();
 }
 
+void Renderer::PrepareOverlayAhead() {
+    if (device && overlayAhead) overlayAhead(*device);
+}
+
 bool Renderer::HasAnythingToShow() const { return overlay || !DrawnList<Camera>::All().empty(); }
 
 void Renderer::Draw() {

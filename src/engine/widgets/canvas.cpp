@@ -25,6 +25,7 @@ struct EnabledCanvases {
             asked.reset();
             return device.Get<CanvasPainter>().DrawAll(device, widgets, mayWait);
         });
+        World::Get<Renderer>().SetOverlayAhead(AskAhead);
         // Art that has no transparent pixel is drawn without blending, and a driver may compile pictures whose sides
         // are powers of two apart from others: the atlas is square, a large picture has a surface of its own size.
         for (const Vec2i& pictureSize : {Vec2i(4), Vec2i(6)}) {
@@ -36,8 +37,38 @@ struct EnabledCanvases {
         }
     }
 
+    // A screen that is not showing has its pictures asked for in spare time, one layer at a time, once for each size
+    // of the screen, in the order in which the layers are drawn. Panels are built in about the order in which the
+    // player meets them, the main screens before what opens over them and the dialogs last; whatever the order, what
+    // comes last is painted only while the store has room. The next is asked for only when the painters have little
+    // of the last left, so that they never fall far behind what is on show.
+    static void AskAhead(gl::Device& device) {
+        constexpr int fewPixelsLeft = 512 * 512;
+        CanvasPainter& painter = device.Get<CanvasPainter>();
+        if (painter.PaintIdle() > fewPixelsLeft) return;
+        EnabledCanvases& canvases = World::Get<EnabledCanvases>();
+        if (canvases.askedAt != Screen::Size()) {
+            canvases.askedAt = Screen::Size();
+            canvases.askedFor.clear();
+        }
+        std::erase(canvases.askedFor, Ref<Canvas>());
+        for (Canvas* layer : Canvas::HiddenLayers()) {
+            if (std::ranges::find(canvases.askedFor, Ref(layer)) != canvases.askedFor.end()) continue;
+            canvases.askedFor.push_back(layer);
+            painter.AskAhead(WidgetList(*layer));
+            return;
+        }
+    }
+
     std::vector<Ref<Canvas>> list;
     std::optional<WidgetList> asked;  // Within a frame, from the renderer's question to its drawing.
+    Vec2i askedAt;
+    std::vector<Ref<Canvas>> askedFor;
+};
+
+// Every canvas, enabled or not.
+struct AllCanvases {
+    std::vector<Ref<Canvas>> list;
 };
 
 // Sorts canvases by their order, and then as a walk through the hierarchy would meet them.
@@ -73,6 +104,19 @@ std::vector<Canvas*> Canvas::Layers() {
     return layers;
 }
 
+std::vector<Canvas*> Canvas::HiddenLayers() {
+    std::vector<Canvas*> layers;
+    for (const Ref<Canvas>& canvas : World::Get<AllCanvases>().list) {
+        if (!canvas || canvas->IsEnabled() || !canvas->IsLayer() || !canvas->GetNode().IsActiveInHierarchy()) continue;
+        const Node* above = canvas->GetNode().Parent().Get();
+        while (above && !PartOf<Canvas>(*above)) above = above->Parent().Get();
+        if (!above) layers.push_back(canvas.Get());
+    }
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](Canvas* a, Canvas* b) { return DrawingKey(*a) < DrawingKey(*b); });
+    return layers;
+}
+
 bool Canvas::Shows(const Node& node) {
     bool onCanvas = false;
     for (const Node* above = &node; above; above = above->Parent().Get()) {
@@ -95,6 +139,10 @@ bool Canvas::IsLayer() const {
     }
     return true;
 }
+
+void Canvas::OnCreate() { World::Get<AllCanvases>().list.push_back(this); }
+
+void Canvas::OnDestroy() { EraseFirst(World::Get<AllCanvases>().list, Ref(this)); }
 
 void Canvas::OnEnable() { World::Get<EnabledCanvases>().list.push_back(this); }
 

@@ -1,5 +1,7 @@
 #include "engine/widgets/canvas.h"
 
+#include <chrono>
+
 #include "engine/base/lists.h"
 #include "engine/input/screen.h"
 #include "engine/render/renderer.h"
@@ -37,26 +39,28 @@ struct EnabledCanvases {
         }
     }
 
-    // A screen that is not showing has its pictures asked for in spare time, one layer at a time, once for each size
-    // of the screen, in the order in which the layers are drawn. Panels are built in about the order in which the
-    // player meets them, the main screens before what opens over them and the dialogs last; whatever the order, what
-    // comes last is painted only while the store has room. The next is asked for only when the painters have little
-    // of the last left, so that they never fall far behind what is on show.
+    // A screen that is not showing has its pictures asked for in spare time, a few layers at a time, once for each
+    // size of the screen. The painters then take the screens that have least left to paint first (see PaintIdle):
+    // a dialog or a reward that opens over a screen is a few small pictures and may come at any moment, and a screen
+    // that is whole helps where half of a large one does not. Whatever is asked for last has room only while the
+    // store has it to spare.
     static void AskAhead(gl::Device& device) {
-        constexpr int fewPixelsLeft = 512 * 512;
         CanvasPainter& painter = device.Get<CanvasPainter>();
-        if (painter.PaintIdle() > fewPixelsLeft) return;
+        painter.PaintIdle();
         EnabledCanvases& canvases = World::Get<EnabledCanvases>();
         if (canvases.askedAt != Screen::Size()) {
             canvases.askedAt = Screen::Size();
             canvases.askedFor.clear();
         }
         std::erase(canvases.askedFor, Ref<Canvas>());
+        // Several small layers at a time, and a large one alone.
+        constexpr auto enough = std::chrono::milliseconds(2);
+        const auto start = std::chrono::steady_clock::now();
         for (Canvas* layer : Canvas::HiddenLayers()) {
+            if (std::chrono::steady_clock::now() - start > enough) return;
             if (std::ranges::find(canvases.askedFor, Ref(layer)) != canvases.askedFor.end()) continue;
             canvases.askedFor.push_back(layer);
             painter.AskAhead(WidgetList(*layer));
-            return;
         }
     }
 

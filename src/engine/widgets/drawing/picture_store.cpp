@@ -98,13 +98,19 @@ struct PictureStore::Round {
     }
 };
 
+void PictureStore::SetAskingAhead(bool on) {
+    askingAhead = on;
+    if (on) ++screensAsked;
+}
+
 std::optional<Patch> PictureStore::Find(Kind kind, const std::string& key) {
     std::optional<Patch> patch;
     Band& band = kind == Kind::Art ? art : text;
     if (const auto found = band.patches.find(key); found != band.patches.end()) {
         patch = found->second;
     } else if (const auto found = large.find(key); found != large.end()) {
-        found->second.lastUse = ++uses;
+        // A screen that is not showing must not make those on show seem the oldest.
+        if (!askingAhead) found->second.lastUse = ++uses;
         patch = found->second.patch;
     }
     if (patch && !askingAhead) Claim(kind, key);
@@ -136,9 +142,11 @@ Patch PictureStore::Fetch(Kind kind, const std::string& key, const std::function
 Patch PictureStore::FetchLater(Kind kind, const std::string& key, Vec2i pixels, std::function<Bitmap()> paint) {
     if (const auto found = Find(kind, key)) return *found;
     if (askingAhead) {
+        // Without helpers nothing is painted ahead, and nothing need be asked for.
+        if (crew.Size() == 1) return {};
         const std::optional<Place> place = PlaceAhead(kind, pixels);
         if (!place) return {};
-        ahead.push_back({kind, key, pixels, *place, std::move(paint)});
+        ahead.push_back({kind, key, pixels, *place, std::move(paint), screensAsked});
         aheadKeys.insert(AheadId(kind, key));
         aheadPixels += Area(pixels);
         return Keep(kind, key, PatchAt(place->surface, place->corner, pixels, false));
@@ -216,33 +224,43 @@ bool PictureStore::PaintAhead(int atOnce) {
 }
 
 int PictureStore::PaintIdle(int atOnce) {
+    const auto unpainted = [this] {
+        int pixels = aheadPixels;
+        if (round && round->forAhead) {
+            for (const Pending& picture : round->jobs) pixels += Area(picture.pixels);
+        }
+        return pixels;
+    };
     if (round) {
-        if (!crew.Finished()) return aheadPixels;
+        if (!crew.Finished()) return unpainted();
         crew.Wait();
         Complete(*std::unique_ptr<Round>(std::move(round)));
     }
-    if (crew.Size() == 1) return aheadPixels;
+    if (crew.Size() == 1) return unpainted();
     std::vector<Pending> jobs;
     const bool forAhead = pending.empty();
     if (!forAhead) {
         // A frame's own, left by a frame that waited for the last round: they need not wait for the next frame.
         jobs = std::exchange(pending, {});
     } else {
+        if (ahead.empty()) return unpainted();
+        std::unordered_map<int, int> left;
+        for (const Pending& picture : ahead) left[picture.screen] += Area(picture.pixels);
+        const int cheapest =
+            std::ranges::min_element(left, {}, [](const auto& screen) { return screen.second; })->first;
         int pixels = 0;
-        std::size_t count = 0;
-        while (count < ahead.size() && (count == 0 || pixels + Area(ahead[count].pixels) <= atOnce)) {
-            pixels += Area(ahead[count].pixels);
-            aheadKeys.erase(AheadId(ahead[count].kind, ahead[count].key));
-            ++count;
-        }
-        if (count == 0) return aheadPixels;
+        std::erase_if(ahead, [&](Pending& picture) {
+            if (picture.screen != cheapest || (!jobs.empty() && pixels + Area(picture.pixels) > atOnce)) return false;
+            pixels += Area(picture.pixels);
+            aheadKeys.erase(AheadId(picture.kind, picture.key));
+            jobs.push_back(std::move(picture));
+            return true;
+        });
         aheadPixels -= pixels;
-        jobs.assign(std::make_move_iterator(ahead.begin()), std::make_move_iterator(ahead.begin() + count));
-        ahead.erase(ahead.begin(), ahead.begin() + count);
     }
     round = Begin(std::move(jobs), forAhead);
     crew.Start(round->jobs.size(), [painting = round.get()](std::size_t turn) { painting->Paint(turn); });
-    return aheadPixels;
+    return unpainted();
 }
 
 void PictureStore::Complete(Round& done) {
@@ -284,7 +302,8 @@ PictureStore::Band& PictureStore::BandOf(Kind kind) { return kind == Kind::Art ?
 bool PictureStore::IsLarge(Vec2i size) const { return size.x > AtlasWidth() / 2 || size.y > AtlasWidth() / 8; }
 
 Patch PictureStore::Keep(Kind kind, const std::string& key, const Patch& patch) {
-    if (patch.surface != atlas) return (large[key] = {patch, ++uses}).patch;
+    // What is asked for ahead is the first to make way for what the frames ask for.
+    if (patch.surface != atlas) return (large[key] = {patch, askingAhead ? 0 : ++uses}).patch;
     return BandOf(kind).patches[key] = patch;
 }
 

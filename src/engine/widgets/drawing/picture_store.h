@@ -51,11 +51,13 @@ public:
 
     // While this is on, FetchLater asks for pictures of a screen that is not showing yet: they are painted by
     // PaintIdle alone, are never drawn before, and are asked for only while they fit the room that the store has to
-    // spare. Such a call hands back a patch without a surface where there is no room.
-    void SetAskingAhead(bool on) { askingAhead = on; }
+    // spare. Such a call hands back a patch without a surface where there is no room. What is asked for between one
+    // turning on and the next is one screen's.
+    void SetAskingAhead(bool on);
     // Paints, on the helpers alone, some of the pictures asked for ahead, at most about so many pixels at a time, and
-    // takes in those painted since the last call. For the main thread's spare time; it does nothing while a frame's
-    // own pictures are being painted. Says how many pixels asked for ahead are still waiting for a painter.
+    // takes in those painted since the last call: first those of the screen that has the fewest pixels left to paint,
+    // so that as many screens as can be are whole soon. For the main thread's spare time; it does nothing while a
+    // frame's own pictures are being painted. Says how many pixels asked for ahead are not painted yet.
     int PaintIdle(int atOnce);
 
 private:
@@ -93,6 +95,7 @@ private:
         Vec2i pixels;
         Place place;
         std::function<Bitmap()> paint;
+        int screen = 0;  // Of those asked for ahead.
     };
 
     std::optional<Patch> Find(Kind kind, const std::string& key);
@@ -120,6 +123,7 @@ private:
     std::unordered_set<std::string> aheadKeys;
     int aheadPixels = 0;
     bool askingAhead = false;
+    int screensAsked = 0;
     // The pictures being painted by the helpers.
     struct Round;
     std::unique_ptr<Round> round;

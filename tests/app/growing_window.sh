@@ -28,3 +28,5 @@ for round in 1 2 3; do
     done
     sleep 1.5
 done
+"$programs/close-window" "$window"
+wait "$game"

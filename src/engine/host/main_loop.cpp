@@ -32,6 +32,9 @@ void RunMainLoop(Window& window) {
     // Stopped and joined when the loop ends.
     const std::jthread artReader(ArtSizes::ReadAhead);
     bool preparing = true;
+    bool paintingAhead = true;
+    bool paintingsTurn = false;
+    int framesWithoutPainting = 0;
     int builds = World::Get<Scenes>().Builds();
 
     auto nextFrame = SteadyClock::now();
@@ -54,11 +57,25 @@ void RunMainLoop(Window& window) {
         // Where the display does not pace the frames, or is faster than wanted, the clock does.
         nextFrame =
             std::max(nextFrame + std::chrono::nanoseconds(std::nano::den / world.targetFrameRate), SteadyClock::now());
-        // A frame that left time to spare spends it on what later frames would otherwise stop for.
-        if (preparing && window.IsVisible() && SteadyClock::now() < nextFrame) {
-            const bool failed =
-                !world.Guard("preparing to draw", [&] { preparing = World::Get<Renderer>().PrepareAhead(); });
-            if (failed) preparing = false;
+        // A frame that left time to spare spends it on what later frames would otherwise stop for. The programs and
+        // the art of the screens to come take turns, so that neither waits long for the other. On a busy machine few
+        // frames have time to spare, and the art is painted beside the frames anyway: every so many frames it has its
+        // turn whether or not there is time for it.
+        constexpr int mostFramesWithoutPainting = 8;
+        const bool spareTime = window.IsVisible() && SteadyClock::now() < nextFrame;
+        paintingsTurn = paintingAhead && window.IsVisible() &&
+                        (spareTime ? !paintingsTurn || !preparing : framesWithoutPainting >= mostFramesWithoutPainting);
+        if (paintingsTurn) {
+            framesWithoutPainting = 0;
+            // A failure is reported once: the screens are then painted as they open.
+            paintingAhead = world.Guard("painting ahead", [] { World::Get<Renderer>().PrepareOverlayAhead(); });
+        } else {
+            ++framesWithoutPainting;
+            if (spareTime && preparing) {
+                const bool failed =
+                    !world.Guard("preparing to draw", [&] { preparing = World::Get<Renderer>().PrepareAhead(); });
+                if (failed) preparing = false;
+            }
         }
         std::this_thread::sleep_until(nextFrame);
     }

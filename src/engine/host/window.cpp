@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/host/x11_window.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/render/graphics_error.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -82,6 +84,11 @@ Window::Window(std::string_view title) {
         throw GraphicsError(fmt::format("The game needs OpenGL ES 3, which this machine does not offer ({}).", reason));
     }
     SDL_SetWindowMinimumSize(window, smallestSize.x, smallestSize.y);
+    const auto channel = [](float share, int shift) {
+        return static_cast<std::uint32_t>(share * 255.0f + 0.5f) << shift;
+    };
+    constexpr Color bars = Renderer::barColor;
+    KeepPictureWhenResized(window, channel(bars.r, 16) | channel(bars.g, 8) | channel(bars.b, 0));
     SDL_GL_SetSwapInterval(1);
 }
 

@@ -48,7 +48,9 @@ bool Renderer::RedrawToWindow(Vec2i windowSize) {
     const gl::RenderTarget& picture = *device->Get<ScreenPicture>().shown;
     const Vec2i size = picture.Size(), corner = (windowSize - size) / 2;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (windowSize != size) Clear(barColor);
+    // Whatever the window's size: the driver may learn of a new one before the window's events tell it, and the part
+    // of its new buffer that the picture leaves would be shown as it was found, as noise.
+    Clear(barColor);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Id());
     glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -72,6 +74,10 @@ bool Renderer::PrepareAhead() {
     if (!device->Has<SpritePass>()) return device->Get<SpritePass>(), true;
     if (!device->Has<FinishingPass>()) return device->Get<FinishingPass>(), true;
     return RehearseNext();
+}
+
+void Renderer::PrepareOverlayAhead() {
+    if (device && overlayAhead) overlayAhead(*device);
 }
 
 bool Renderer::HasAnythingToShow() const { return overlay || !DrawnList<Camera>::All().empty(); }

@@ -27,6 +27,8 @@ public:
     ~Renderer();
 
     void SetOverlay(Overlay drawOverlay) { overlay = std::move(drawOverlay); }
+    // Gets a little of what the overlay may show later ready, without drawing.
+    void SetOverlayAhead(std::function<void(gl::Device& device)> prepare) { overlayAhead = std::move(prepare); }
     // While this holds, the overlay covers every pixel, and the cameras of the screen are spared.
     std::function<bool()> overlayHidesScene;
     // The camera that draws the overlay and nothing else, as long as it sees the overlay's layer. Without one the
@@ -45,6 +47,8 @@ public:
     // frames, with its context current. False once all is ready; until the first frame is drawn it waits for the
     // device.
     bool PrepareAhead();
+    // Once that is done: gets a little of what the overlay may show later ready, for the same spare time.
+    void PrepareOverlayAhead();
     // A way of drawing that lies outside the renderer, to rehearse.
     void Rehearse(std::function<void(gl::Device& device, const gl::RenderTarget& target)> scene);
     // Draws the next way still to rehearse unseen, and says whether there was one.
@@ -66,6 +70,7 @@ private:
     bool DrawFrame(bool forWindow);
 
     Overlay overlay;
+    std::function<void(gl::Device& device)> overlayAhead;
     std::unique_ptr<gl::Device> device;
     std::unique_ptr<Rehearsal> rehearsal;
 };

@@ -1,5 +1,7 @@
 #include "engine/widgets/canvas.h"
 
+#include <chrono>
+
 #include "engine/base/lists.h"
 #include "engine/input/screen.h"
 #include "engine/render/renderer.h"
@@ -25,6 +27,7 @@ struct EnabledCanvases {
             asked.reset();
             return device.Get<CanvasPainter>().DrawAll(device, widgets, mayWait);
         });
+        World::Get<Renderer>().SetOverlayAhead(AskAhead);
         // Art that has no transparent pixel is drawn without blending, and a driver may compile pictures whose sides
         // are powers of two apart from others: the atlas is square, a large picture has a surface of its own size.
         for (const Vec2i& pictureSize : {Vec2i(4), Vec2i(6)}) {
@@ -36,8 +39,40 @@ struct EnabledCanvases {
         }
     }
 
+    // A screen that is not showing has its pictures asked for in spare time, a few layers at a time, once for each
+    // size of the screen. The painters then take the screens that have least left to paint first (see PaintIdle):
+    // a dialog or a reward that opens over a screen is a few small pictures and may come at any moment, and a screen
+    // that is whole helps where half of a large one does not. Whatever is asked for last has room only while the
+    // store has it to spare.
+    static void AskAhead(gl::Device& device) {
+        CanvasPainter& painter = device.Get<CanvasPainter>();
+        painter.PaintIdle();
+        EnabledCanvases& canvases = World::Get<EnabledCanvases>();
+        if (canvases.askedAt != Screen::Size()) {
+            canvases.askedAt = Screen::Size();
+            canvases.askedFor.clear();
+        }
+        std::erase(canvases.askedFor, Ref<Canvas>());
+        // Several small layers at a time, and a large one alone.
+        constexpr auto enough = std::chrono::milliseconds(2);
+        const auto start = std::chrono::steady_clock::now();
+        for (Canvas* layer : Canvas::HiddenLayers()) {
+            if (std::chrono::steady_clock::now() - start > enough) return;
+            if (std::ranges::find(canvases.askedFor, Ref(layer)) != canvases.askedFor.end()) continue;
+            canvases.askedFor.push_back(layer);
+            painter.AskAhead(WidgetList(*layer));
+        }
+    }
+
     std::vector<Ref<Canvas>> list;
     std::optional<WidgetList> asked;  // Within a frame, from the renderer's question to its drawing.
+    Vec2i askedAt;
+    std::vector<Ref<Canvas>> askedFor;
+};
+
+// Every canvas, enabled or not.
+struct AllCanvases {
+    std::vector<Ref<Canvas>> list;
 };
 
 // Sorts canvases by their order, and then as a walk through the hierarchy would meet them.
@@ -73,6 +108,19 @@ std::vector<Canvas*> Canvas::Layers() {
     return layers;
 }
 
+std::vector<Canvas*> Canvas::HiddenLayers() {
+    std::vector<Canvas*> layers;
+    for (const Ref<Canvas>& canvas : World::Get<AllCanvases>().list) {
+        if (!canvas || canvas->IsEnabled() || !canvas->IsLayer() || !canvas->GetNode().IsActiveInHierarchy()) continue;
+        const Node* above = canvas->GetNode().Parent().Get();
+        while (above && !PartOf<Canvas>(*above)) above = above->Parent().Get();
+        if (!above) layers.push_back(canvas.Get());
+    }
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](Canvas* a, Canvas* b) { return DrawingKey(*a) < DrawingKey(*b); });
+    return layers;
+}
+
 bool Canvas::Shows(const Node& node) {
     bool onCanvas = false;
     for (const Node* above = &node; above; above = above->Parent().Get()) {
@@ -95,6 +143,10 @@ bool Canvas::IsLayer() const {
     }
     return true;
 }
+
+void Canvas::OnCreate() { World::Get<AllCanvases>().list.push_back(this); }
+
+void Canvas::OnDestroy() { EraseFirst(World::Get<AllCanvases>().list, Ref(this)); }
 
 void Canvas::OnEnable() { World::Get<EnabledCanvases>().list.push_back(this); }
 

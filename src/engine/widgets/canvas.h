@@ -19,6 +19,8 @@ public:
 
     // The canvases that are drawn by themselves, from back to front.
     static std::vector<Canvas*> Layers();
+    // The layers that are not showing, outside any other canvas, from back to front.
+    static std::vector<Canvas*> HiddenLayers();
     // Whether a node lies on a canvas, and every canvas above it is enabled.
     static bool Shows(const Node& node);
 
@@ -29,8 +31,10 @@ public:
     bool IsLayer() const;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     std::optional<int> order;
 };

@@ -35,6 +35,11 @@ WidgetList::WidgetList() {
     }
 }
 
+WidgetList::WidgetList(const Canvas& hiddenLayer) : asShown(true) {
+    const Widget& root = hiddenLayer.GetWidget();
+    Add(root, {.canvas = &hiddenLayer, .toScreen = root.ScreenTransform(), .clip = {{}, Vec2(Screen::Size())}});
+}
+
 void WidgetList::Add(const Widget& widget, Entry entry) {
     const Node& node = widget.GetNode();
     entry.widget = &widget;
@@ -42,7 +47,7 @@ void WidgetList::Add(const Widget& widget, Entry entry) {
     if (widget.slot && IsScrolledAway(entry)) return;
 
     if (const Canvas* canvas = PartOf<Canvas>(node); canvas && canvas != entry.canvas) {
-        if (!canvas->IsEnabled() || canvas->IsLayer()) return;
+        if (!asShown && (!canvas->IsEnabled() || canvas->IsLayer())) return;
         entry.canvas = canvas;
     }
     if (const Raycaster* raycaster = PartOf<Raycaster>(node)) entry.touchable = raycaster->IsEnabled();

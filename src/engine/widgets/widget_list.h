@@ -37,6 +37,9 @@ public:
     };
 
     WidgetList();
+    // The widgets of a layer that is not showing, as they would be if it and the canvases within it were enabled, and
+    // the layers within it with them.
+    explicit WidgetList(const Canvas& hiddenLayer);
 
     const std::vector<Entry>& Entries() const { return entries; }
     // The index of the frontmost entry that hides the whole screen behind it, if any.
@@ -52,4 +55,5 @@ private:
     void Add(const Widget& widget, Entry entry);
 
     std::vector<Entry> entries;
+    bool asShown = false;
 };

@@ -1,11 +1,17 @@
+#include <thread>
+
 #include "engine/base/assets.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/gl/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/widgets/alpha_group.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/drawing/canvas_painter.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/mask.h"
+#include "engine/widgets/widget_list.h"
 #include "support/touch_test.h"
 
 namespace {
@@ -177,6 +183,111 @@ TEST_F(CanvasDrawing, AMissingPictureIsLoggedOnceAndDrawsNothing) {
     Shot();
     EXPECT_EQ(Shot().At(50, 50), Colors::black);
     EXPECT_EQ(Logged("nowhere.svg"), 1);
+}
+
+// Draws the canvases that are showing as a window's frame does, which may wait for its pictures.
+class WindowFrames : public CanvasDrawing {
+protected:
+    WindowFrames() : target(Screen::Size()) {}
+
+    // Says whether the frame was drawn.
+    bool Frame() {
+        target.Use();
+        return painter.DrawAll(device, WidgetList(), true);
+    }
+    // Frames until one is drawn, and how many were not.
+    int FramesWaited() {
+        int waited = 0;
+        while (!Frame() && waited < 1000) {
+            ++waited;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return waited;
+    }
+    void PaintAhead(const Canvas& layer) {
+        painter.AskAhead(WidgetList(layer));
+        for (int wait = 0; painter.PaintIdle() > 0 && wait < 5000; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // A layer that is not showing, with a picture 150 pixels square at the top left, red with a middle of this colour.
+    Canvas& AddHiddenLayer(Color color) {
+        WriteFile(home / "tile.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><path
+            d="M0 0H40V40H0Z" fill="red"/><path d="M4 4H36V36H4Z" fill="blue" class="base"/></svg>)");
+        Node& layer = Widget::Create(Root(), "Layer").GetNode();
+        Canvas& canvas = layer.Add<Canvas>().SetOrder(1);
+        Widget::Create(layer, "Art").SetSize({300, 300}).Pin(Anchor::topLeft).GetNode().Add<Image>().sprite =
+            Sprite("tile.svg").Painted(color);
+        canvas.SetEnabled(false);
+        return canvas;
+    }
+
+    gl::Device device;
+    CanvasPainter& painter = device.Get<CanvasPainter>();
+    gl::RenderTarget target;
+};
+
+TEST_F(WindowFrames, AScreenPaintedAheadIsDrawnInTheFrameThatOpensIt) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
+    AddImage("frame.svg");
+    FramesWaited();
+    Canvas& unforeseen = AddHiddenLayer({0, 1, 0});
+    Canvas& foreseen = AddHiddenLayer({1, 1, 0});
+    // Asking ahead draws nothing, and the screen on show goes on without waiting.
+    PaintAhead(foreseen);
+    EXPECT_TRUE(Frame());
+    EXPECT_EQ(target.Read().At(80, 80), blue);
+
+    unforeseen.SetEnabled(true);
+    EXPECT_GT(FramesWaited(), 0);
+    EXPECT_EQ(target.Read().At(80, 80), (Color{0, 1, 0}));
+    unforeseen.SetEnabled(false);
+    foreseen.SetEnabled(true);
+    EXPECT_EQ(FramesWaited(), 0);
+    EXPECT_EQ(target.Read().At(80, 80), (Color{1, 1, 0}));
+    EXPECT_EQ(target.Read().At(3, 80), red);
+}
+
+TEST_F(WindowFrames, WhatIsAskedForAheadLeavesRoomAndNeverHoldsUpTheScreenOnShow) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
+    Image& shown = AddImage("frame.svg");
+    FramesWaited();
+    // Wide bands, two to a shelf, more than the store has room for ahead, each in a shade of its own.
+    WriteFile(home / "plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10"><path
+        d="M0 0H40V10H0Z" fill="red" class="base"/></svg>)");
+    constexpr int count = 8;
+    const auto shade = [](int i) { return Color{static_cast<float>(i) / (count - 1), 0.5f, 1.0f - (i % 2)}; };
+    Node& layer = Widget::Create(Root(), "Bands").GetNode();
+    Canvas& bands = layer.Add<Canvas>().SetOrder(1);
+    for (int i = 0; i < count; ++i) {
+        Widget::Create(layer, "Band")
+            .SetSize({2000, 500})
+            .Pin(Anchor::topLeft, {0, -80.0f * static_cast<float>(i)})
+            .GetNode()
+            .Add<Image>()
+            .sprite = Sprite("plain.svg").Painted(shade(i));
+    }
+    bands.SetEnabled(false);
+    PaintAhead(bands);
+
+    // The screen on show keeps its pictures, and has room for a new one of its own, which waits for nothing.
+    EXPECT_TRUE(Frame());
+    shown.sprite = shown.sprite.Painted({0, 1, 0});
+    EXPECT_TRUE(Frame());
+    EXPECT_EQ(target.Read().At(7, 50), (Color{0, 1, 0}));
+    EXPECT_EQ(target.Read().At(3, 50), red);
+
+    // The bands that had no room are painted when they are shown, and every band lands where it belongs.
+    bands.SetEnabled(true);
+    const int waited = FramesWaited();
+    EXPECT_GT(waited, 0);
+    EXPECT_LT(waited, 1000);
+    const Picture shot = target.Read();
+    for (int i = 0; i < count; ++i) {
+        const Color seen = shot.At(500, 40 * i + 20);
+        EXPECT_NEAR(seen.r, shade(i).r, 0.01f) << i;
+        EXPECT_NEAR(seen.b, shade(i).b, 0.01f) << i;
+    }
 }
 
 }  // namespace

@@ -73,6 +73,36 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
     return true;
 }
 
+void CanvasPainter::AskAhead(const WidgetList& widgets) {
+    if (!store) return;
+    canvasScale = Canvas::PixelsPerUnit();
+    asking = true;
+    store->SetAskingAhead(true);
+    try {
+        for (const WidgetList::Entry& entry : widgets.Entries()) {
+            // As it will be drawn once it has faded in.
+            toScreen = entry.toScreen;
+            tint = Colors::white;
+            for (const auto& component : entry.widget->GetNode().Components()) {
+                const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+                if (graphic && graphic->IsEnabled()) graphic->Draw(*this, entry.rect);
+            }
+        }
+    } catch (...) {
+        asking = false;
+        store->SetAskingAhead(false);
+        throw;
+    }
+    asking = false;
+    store->SetAskingAhead(false);
+}
+
+int CanvasPainter::PaintIdle() {
+    // A large picture is a round of its own, so that a screen that is opened meanwhile waits for little.
+    constexpr int atOnce = 512 * 512;
+    return store ? store->PaintIdle(atOnce) : 0;
+}
+
 float CanvasPainter::PixelsPerUnit() const {
     return Length(toScreen.y) > canvasScale * blurryScale ? 2.0f * canvasScale : canvasScale;
 }
@@ -170,6 +200,7 @@ void CanvasPainter::DrawSector(const Brush& brush, const Rect& rect, float turns
         const Vec2 share = 0.5f + 0.5f * way / std::max(std::abs(way.x), std::abs(way.y));
         return CornerAt(brush, PointOf(rect, share), share);
     };
+    if (asking) return;
     const QuadBatch::Corner hub = CornerAt(brush, rect.Centre(), whole.Centre());
     for (int quarter = 0; quarter < CeilToInt(turns * 4.0f); ++quarter) {
         const float start = static_cast<float>(quarter) / 4.0f;
@@ -181,7 +212,7 @@ void CanvasPainter::DrawSector(const Brush& brush, const Rect& rect, float turns
 
 void CanvasPainter::DrawRect(const Brush& brush, const Rect& rect, const Rect& part) {
     const Rect shown = brush.revealed ? rect.Intersection(*brush.revealed) : rect;
-    if (shown.IsEmpty()) return;
+    if (shown.IsEmpty() || asking) return;
     const auto corner = [&](Vec2 point) { return CornerAt(brush, point, PointOf(part, ShareOf(rect, point))); };
     batch.Add(
         brush.patch,

@@ -15,6 +15,11 @@ public:
     // Where it may wait, a frame whose pictures are not all painted yet draws nothing and says so: they are painted
     // meanwhile, and a later frame draws them. Otherwise it paints them at once.
     bool DrawAll(gl::Device& device, const WidgetList& widgets, bool mayWait = false);
+    // Asks for the pictures that these widgets would draw, for a screen that is not showing yet, and draws nothing.
+    // They are painted in spare time by PaintIdle, as far as the store has room for them.
+    void AskAhead(const WidgetList& widgets);
+    // See PictureStore::PaintIdle. Nothing is asked for ahead before the first frame is drawn.
+    int PaintIdle();
     // Lays one picture of this size, opaque or not, over the target: a way of drawing for the renderer to rehearse.
     void Rehearse(gl::Device& device, const gl::RenderTarget& target, Vec2i pictureSize, bool opaque);
 
@@ -52,6 +57,7 @@ private:
     QuadBatch batch;
     std::unordered_map<std::string, Shaped> shapes;
     std::uint64_t shapings = 0;
+    bool asking = false;                                           // Only asking for pictures.
     std::unordered_map<std::string, std::optional<SvgArt>> files;  // Empty where a file could not be read.
     // After the art, so that its painters have stopped before the art that they paint goes.
     std::optional<PictureStore> store;

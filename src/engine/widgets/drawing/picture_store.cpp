@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/text/typesetter.h"
 
 namespace {
@@ -16,6 +17,12 @@ constexpr int border = 1;
 constexpr int shelfStep = 8;
 
 int Area(Vec2i size) { return size.x * size.y; }
+
+// What is asked for ahead must leave this share of each band free for what the frames ask for meanwhile, or a screen
+// that was not foreseen would start the band afresh and paint the one on show again.
+constexpr int bandKeptFree = 4;  // A quarter.
+
+std::string AheadId(PictureStore::Kind kind, const std::string& key) { return static_cast<char>(kind) + key; }
 
 // Painting is mostly Cairo's, Pango's and librsvg's work, which share nothing between pictures.
 constexpr unsigned mostPainters = 4;
@@ -69,36 +76,15 @@ PictureStore::PictureStore(int atlasWidth, Action beforeReuse)
 
 PictureStore::~PictureStore() = default;
 
-std::optional<Patch> PictureStore::Find(Kind kind, const std::string& key) {
-    Band& band = kind == Kind::Art ? art : text;
-    if (const auto found = band.patches.find(key); found != band.patches.end()) return found->second;
-    if (const auto found = large.find(key); found != large.end()) {
-        found->second.lastUse = ++uses;
-        return found->second.patch;
-    }
-    return std::nullopt;
-}
-
-Patch PictureStore::Fetch(Kind kind, const std::string& key, const std::function<Bitmap()>& paint) {
-    if (const auto found = Find(kind, key)) return *found;
-    const Bitmap bitmap = paint();
-    const Place place = IsLarge(bitmap.size) ? PlaceLarge(bitmap.size) : PlaceSmall(BandOf(kind), bitmap.size);
-    return Keep(kind, key, Upload(place.surface, place.corner, Pad(bitmap)));
-}
-
-Patch PictureStore::FetchLater(Kind kind, const std::string& key, Vec2i pixels, std::function<Bitmap()> paint) {
-    if (const auto found = Find(kind, key)) return *found;
-    const Place place = IsLarge(pixels) ? PlaceLarge(pixels) : PlaceSmall(BandOf(kind), pixels);
-    pending.push_back({kind, key, pixels, place, std::move(paint)});
-    // Blended until it is known to be opaque, which looks the same.
-    return Keep(kind, key, PatchAt(place.surface, place.corner, pixels, false));
-}
-
 struct PictureStore::Round {
     std::vector<Pending> jobs;
     std::vector<Padded> pictures;
     std::vector<std::exception_ptr> errors;
     std::vector<std::size_t> order;
+    // Of pictures asked for ahead, which a frame may come to need before they are painted.
+    bool forAhead = false;
+    bool needed = false;
+    std::unordered_set<std::string> keys;
 
     void Paint(std::size_t turn) {
         const std::size_t job = order[turn];
@@ -112,11 +98,81 @@ struct PictureStore::Round {
     }
 };
 
-std::unique_ptr<PictureStore::Round> PictureStore::Begin() {
+void PictureStore::SetAskingAhead(bool on) {
+    askingAhead = on;
+    if (on) ++screensAsked;
+}
+
+std::optional<Patch> PictureStore::Find(Kind kind, const std::string& key) {
+    std::optional<Patch> patch;
+    Band& band = kind == Kind::Art ? art : text;
+    if (const auto found = band.patches.find(key); found != band.patches.end()) {
+        patch = found->second;
+    } else if (const auto found = large.find(key); found != large.end()) {
+        // A screen that is not showing must not make those on show seem the oldest.
+        if (!askingAhead) found->second.lastUse = ++uses;
+        patch = found->second.patch;
+    }
+    if (patch && !askingAhead) Claim(kind, key);
+    return patch;
+}
+
+void PictureStore::Claim(Kind kind, const std::string& key) {
+    if (aheadKeys.empty() && !(round && round->forAhead)) return;
+    const std::string id = AheadId(kind, key);
+    if (round && round->forAhead && round->keys.contains(id)) {
+        round->needed = true;
+        return;
+    }
+    if (!aheadKeys.erase(id)) return;
+    const auto claimed =
+        std::ranges::find_if(ahead, [&](const Pending& picture) { return picture.kind == kind && picture.key == key; });
+    aheadPixels -= Area(claimed->pixels);
+    pending.push_back(std::move(*claimed));
+    ahead.erase(claimed);
+}
+
+Patch PictureStore::Fetch(Kind kind, const std::string& key, const std::function<Bitmap()>& paint) {
+    if (const auto found = Find(kind, key)) return *found;
+    const Bitmap bitmap = paint();
+    if (askingAhead) {
+        // As for those painted later: only where there is room to spare, so that a screen that is not showing never
+        // starts a band afresh under the one on show.
+        const std::optional<Place> place = PlaceAhead(kind, bitmap.size);
+        if (!place) return {};
+        return Keep(kind, key, Upload(place->surface, place->corner, Pad(bitmap)));
+    }
+    const Place place = IsLarge(bitmap.size) ? PlaceLarge(bitmap.size) : PlaceSmall(BandOf(kind), bitmap.size);
+    return Keep(kind, key, Upload(place.surface, place.corner, Pad(bitmap)));
+}
+
+Patch PictureStore::FetchLater(Kind kind, const std::string& key, Vec2i pixels, std::function<Bitmap()> paint) {
+    if (const auto found = Find(kind, key)) return *found;
+    if (askingAhead) {
+        // Without helpers nothing is painted ahead, and nothing need be asked for.
+        if (crew.Size() == 1) return {};
+        const std::optional<Place> place = PlaceAhead(kind, pixels);
+        if (!place) return {};
+        ahead.push_back({kind, key, pixels, *place, std::move(paint), screensAsked});
+        aheadKeys.insert(AheadId(kind, key));
+        aheadPixels += Area(pixels);
+        return Keep(kind, key, PatchAt(place->surface, place->corner, pixels, false));
+    }
+    const Place place = IsLarge(pixels) ? PlaceLarge(pixels) : PlaceSmall(BandOf(kind), pixels);
+    pending.push_back({kind, key, pixels, place, std::move(paint)});
+    // Blended until it is known to be opaque, which looks the same.
+    return Keep(kind, key, PatchAt(place.surface, place.corner, pixels, false));
+}
+
+std::unique_ptr<PictureStore::Round> PictureStore::Begin(std::vector<Pending> jobs, bool forAhead) {
     auto next = std::make_unique<Round>();
-    next->jobs = std::exchange(pending, {});
+    next->jobs = std::move(jobs);
     next->pictures.resize(next->jobs.size());
     next->errors.resize(next->jobs.size());
+    next->forAhead = forAhead;
+    if (forAhead) {
+        for (const Pending& job : next->jobs) next->keys.insert(AheadId(job.kind, job.key));
+    }
     // The largest first, so that a screen's backdrop is not left to one painter while the others stand idle.
     next->order.resize(next->jobs.size());
     std::iota(next->order.begin(), next->order.end(), 0);
@@ -125,22 +181,40 @@ std::unique_ptr<PictureStore::Round> PictureStore::Begin() {
     return next;
 }
 
+void PictureStore::FinishRound(bool all) {
+    if (!round) return;
+    if (!all && round->forAhead && !round->needed && !crew.Finished()) return;
+    crew.Wait();
+    Complete(*std::unique_ptr<Round>(std::move(round)));
+}
+
 void PictureStore::Finish() {
-    if (round) {
-        crew.Wait();
-        Complete(*std::unique_ptr<Round>(std::move(round)));
-    }
+    FinishRound(false);
     if (pending.empty()) return;
-    const std::unique_ptr<Round> now = Begin();
+    int pixels = 0;
+    for (const Pending& picture : pending) pixels += Area(picture.pixels);
+    // A few small pictures are painted here rather than waited for behind the round of those asked for ahead.
+    if (round && pixels < Area({128, 128})) return PaintHere();
+    FinishRound(true);
+    const std::unique_ptr<Round> now = Begin(std::exchange(pending, {}), false);
     crew.Run(now->jobs.size(), [&now](std::size_t turn) { now->Paint(turn); });
+    Complete(*now);
+}
+
+void PictureStore::PaintHere() {
+    const std::unique_ptr<Round> now = Begin(std::exchange(pending, {}), false);
+    for (std::size_t turn = 0; turn < now->jobs.size(); ++turn) now->Paint(turn);
     Complete(*now);
 }
 
 bool PictureStore::PaintAhead(int atOnce) {
     if (round) {
-        if (!crew.Finished()) return false;
-        crew.Wait();
-        Complete(*std::unique_ptr<Round>(std::move(round)));
+        if (crew.Finished()) {
+            crew.Wait();
+            Complete(*std::unique_ptr<Round>(std::move(round)));
+        } else if (!round->forAhead || round->needed) {
+            return false;
+        }
     }
     if (pending.empty()) return true;
     int pixels = 0;
@@ -149,9 +223,51 @@ bool PictureStore::PaintAhead(int atOnce) {
         Finish();
         return true;
     }
-    round = Begin();
+    // A new screen's pictures wait for the helpers to finish those asked for ahead, and go next.
+    if (round) return false;
+    round = Begin(std::exchange(pending, {}), false);
     crew.Start(round->jobs.size(), [painting = round.get()](std::size_t turn) { painting->Paint(turn); });
     return false;
+}
+
+int PictureStore::PaintIdle(int atOnce) {
+    const auto unpainted = [this] {
+        int pixels = aheadPixels;
+        if (round && round->forAhead) {
+            for (const Pending& picture : round->jobs) pixels += Area(picture.pixels);
+        }
+        return pixels;
+    };
+    if (round) {
+        if (!crew.Finished()) return unpainted();
+        crew.Wait();
+        Complete(*std::unique_ptr<Round>(std::move(round)));
+    }
+    if (crew.Size() == 1) return unpainted();
+    std::vector<Pending> jobs;
+    const bool forAhead = pending.empty();
+    if (!forAhead) {
+        // A frame's own, left by a frame that waited for the last round: they need not wait for the next frame.
+        jobs = std::exchange(pending, {});
+    } else {
+        if (ahead.empty()) return unpainted();
+        std::unordered_map<int, int> left;
+        for (const Pending& picture : ahead) left[picture.screen] += Area(picture.pixels);
+        const int cheapest =
+            std::ranges::min_element(left, {}, [](const auto& screen) { return screen.second; })->first;
+        int pixels = 0;
+        std::erase_if(ahead, [&](Pending& picture) {
+            if (picture.screen != cheapest || (!jobs.empty() && pixels + Area(picture.pixels) > atOnce)) return false;
+            pixels += Area(picture.pixels);
+            aheadKeys.erase(AheadId(picture.kind, picture.key));
+            jobs.push_back(std::move(picture));
+            return true;
+        });
+        aheadPixels -= pixels;
+    }
+    round = Begin(std::move(jobs), forAhead);
+    crew.Start(round->jobs.size(), [painting = round.get()](std::size_t turn) { painting->Paint(turn); });
+    return unpainted();
 }
 
 void PictureStore::Complete(Round& done) {
@@ -178,7 +294,14 @@ void PictureStore::Complete(Round& done) {
         const Patch patch = Upload(painted.place.surface, painted.place.corner, done.pictures[job]);
         if (stillKept && kept->origin == patch.origin) kept->opaque = patch.opaque;
     }
-    if (firstError) std::rethrow_exception(firstError);
+    if (!firstError) return;
+    if (!done.forAhead || done.needed) std::rethrow_exception(firstError);
+    // Nothing on show waited for it: it is painted again, and fails where it is shown, if it is ever asked for.
+    try {
+        std::rethrow_exception(firstError);
+    } catch (const std::exception& error) {
+        Log::Error("A picture painted ahead failed: {}", error.what());
+    }
 }
 
 PictureStore::Band& PictureStore::BandOf(Kind kind) { return kind == Kind::Art ? art : text; }
@@ -186,7 +309,8 @@ PictureStore::Band& PictureStore::BandOf(Kind kind) { return kind == Kind::Art ?
 bool PictureStore::IsLarge(Vec2i size) const { return size.x > AtlasWidth() / 2 || size.y > AtlasWidth() / 8; }
 
 Patch PictureStore::Keep(Kind kind, const std::string& key, const Patch& patch) {
-    if (patch.surface != atlas) return (large[key] = {patch, ++uses}).patch;
+    // What is asked for ahead is the first to make way for what the frames ask for.
+    if (patch.surface != atlas) return (large[key] = {patch, askingAhead ? 0 : ++uses}).patch;
     return BandOf(kind).patches[key] = patch;
 }
 
@@ -208,18 +332,43 @@ PictureStore::Place PictureStore::PlaceSmall(Band& band, Vec2i size) {
     if (!corner) {
         // What is still to be painted may already be in a batch that is about to be drawn.
         Finish();
+        FinishRound(true);
         beforeReuse();
         band.shelves.clear();
         band.patches.clear();
+        // What was asked for ahead in this band had its place there.
+        std::erase_if(ahead, [&](const Pending& picture) {
+            if (picture.place.surface != atlas || &BandOf(picture.kind) != &band) return false;
+            aheadKeys.erase(AheadId(picture.kind, picture.key));
+            aheadPixels -= Area(picture.pixels);
+            return true;
+        });
         corner = band.Allocate(padded, AtlasWidth());
     }
     return {atlas, corner.value()};
 }
 
+std::optional<PictureStore::Place> PictureStore::PlaceAhead(Kind kind, Vec2i pixels) {
+    if (IsLarge(pixels)) {
+        int kept = Area(pixels);
+        for (const auto& [key, picture] : large) kept += Area(picture.patch.pixels);
+        if (kept > LargeBudget() - LargeBudget() / bandKeptFree) return std::nullopt;
+        return Place{std::make_shared<gl::Surface>(pixels + 2 * border), {}};
+    }
+    Band& band = BandOf(kind);
+    const int end = std::exchange(band.end, band.end - (band.end - band.start) / bandKeptFree);
+    const std::optional<Vec2i> corner = band.Allocate(pixels + 2 * border, AtlasWidth());
+    band.end = end;
+    if (!corner) return std::nullopt;
+    return Place{atlas, *corner};
+}
+
+int PictureStore::LargeBudget() const { return 2 * Area(atlas->Size()); }
+
 PictureStore::Place PictureStore::PlaceLarge(Vec2i size) {
     int pixels = Area(size);
     for (const auto& [key, kept] : large) pixels += Area(kept.patch.pixels);
-    while (!large.empty() && pixels > 2 * Area(atlas->Size())) {
+    while (!large.empty() && pixels > LargeBudget()) {
         const auto oldest = std::ranges::min_element(large, {}, [](const auto& kept) { return kept.second.lastUse; });
         pixels -= Area(oldest->second.patch.pixels);
         large.erase(oldest);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -39,7 +40,7 @@ public:
     Patch Fetch(Kind kind, const std::string& key, const std::function<Bitmap()>& paint);
     // The same for a picture whose size is known ahead: its place is kept now, and it is painted by Finish, together
     // with the others asked for since, on a few threads. Until then it must not be drawn. `paint` may run on any
-    // thread.
+    // thread. One that was asked for ahead and is not painted yet is painted with those now.
     Patch FetchLater(Kind kind, const std::string& key, Vec2i pixels, std::function<Bitmap()> paint);
     void Finish();
     // Says whether every picture asked for so far is painted. Those that are not, if they come to `atOnce` pixels or
@@ -47,6 +48,18 @@ public:
     // fewer are painted at once. Finish completes them at once too.
     bool PaintAhead(int atOnce);
     int AtlasWidth() const { return atlas->Size().x; }
+
+    // While this is on, FetchLater asks for pictures of a screen that is not showing yet: they are painted by
+    // PaintIdle alone, are never drawn before, and are asked for only while they fit the room that the store has to
+    // spare. Such a call hands back a patch without a surface where there is no room. Fetch still paints at once, but
+    // keeps to the same room. What is asked for between one
+    // turning on and the next is one screen's.
+    void SetAskingAhead(bool on);
+    // Paints, on the helpers alone, some of the pictures asked for ahead, at most about so many pixels at a time, and
+    // takes in those painted since the last call: first those of the screen that has the fewest pixels left to paint,
+    // so that as many screens as can be are whole soon. For the main thread's spare time; it does nothing while a
+    // frame's own pictures are being painted. Says how many pixels asked for ahead are not painted yet.
+    int PaintIdle(int atOnce);
 
 private:
     // A band of the atlas that is filled with shelves of pictures of about one height.
@@ -83,11 +96,18 @@ private:
         Vec2i pixels;
         Place place;
         std::function<Bitmap()> paint;
+        int screen = 0;  // Of those asked for ahead.
     };
 
     std::optional<Patch> Find(Kind kind, const std::string& key);
+    // Where there is room for a picture asked for ahead, without putting out any that are kept.
+    std::optional<Place> PlaceAhead(Kind kind, Vec2i pixels);
+    // A picture asked for ahead that a frame now needs is painted with the frame's.
+    void Claim(Kind kind, const std::string& key);
     Band& BandOf(Kind kind);
     bool IsLarge(Vec2i size) const;
+    // How many pixels the large pictures may have in all.
+    int LargeBudget() const;
     Place PlaceSmall(Band& band, Vec2i size);
     Place PlaceLarge(Vec2i size);
     Patch Keep(Kind kind, const std::string& key, const Patch& patch);
@@ -99,10 +119,20 @@ private:
     std::unordered_map<std::string, Large> large;
     std::uint64_t uses = 0;
     std::vector<Pending> pending;
-    // The pictures being painted by PaintAhead's helpers.
+    // Those asked for ahead, in the order asked, and which they are.
+    std::vector<Pending> ahead;
+    std::unordered_set<std::string> aheadKeys;
+    int aheadPixels = 0;
+    bool askingAhead = false;
+    int screensAsked = 0;
+    // The pictures being painted by the helpers.
     struct Round;
     std::unique_ptr<Round> round;
-    std::unique_ptr<Round> Begin();
+    std::unique_ptr<Round> Begin(std::vector<Pending> jobs, bool forAhead);
+    // Waits for the round in hand, if a frame needs it or `all`.
+    void FinishRound(bool all);
+    // Paints the frame's own pictures on this thread alone, beside a round of pictures asked for ahead.
+    void PaintHere();
     void Complete(Round& done);
     PaintingCrew crew;  // Last, so that it has stopped before what it paints for goes.
 };

@@ -290,4 +290,29 @@ TEST_F(WindowFrames, WhatIsAskedForAheadLeavesRoomAndNeverHoldsUpTheScreenOnShow
     }
 }
 
+// A screen that needs more than the atlas holds used to start the atlas afresh in every frame and never be shown.
+TEST_F(WindowFrames, AScreenThatNeedsMoreThanTheAtlasIsStillShown) {
+    AddImage("frame.svg");
+    FramesWaited();
+    WriteFile(home / "plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10"><path
+        d="M0 0H40V10H0Z" fill="red" class="base"/></svg>)");
+    constexpr int count = 12;
+    const auto shade = [](int i) { return Color{static_cast<float>(i) / (count - 1), 1.0f - (i % 2), 0.5f}; };
+    for (int i = 0; i < count; ++i) {
+        Widget::Create(canvas, "Band")
+            .SetSize({2000, 500})
+            .Pin(Anchor::topLeft, {0, -120.0f * static_cast<float>(i)})
+            .GetNode()
+            .Add<Image>()
+            .sprite = Sprite("plain.svg").Painted(shade(i));
+    }
+    EXPECT_LT(FramesWaited(), 1000);
+    const Picture shot = target.Read();
+    for (int i = 0; i < count; ++i) {
+        const Color seen = shot.At(500, 60 * i + 30);
+        EXPECT_NEAR(seen.r, shade(i).r, 0.01f) << i;
+        EXPECT_NEAR(seen.g, shade(i).g, 0.01f) << i;
+    }
+}
+
 }  // namespace

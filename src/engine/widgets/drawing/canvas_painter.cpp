@@ -48,6 +48,7 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
     canvasScale = Canvas::PixelsPerUnit();
 
     batch.Begin(device, Screen::Size());
+    const std::uint64_t restarts = store->Restarts();
     for (const WidgetList::Entry& entry : widgets.Uncovered()) {
         if (entry.color.a <= 0.0f || entry.clip.IsEmpty()) continue;
         toScreen = entry.toScreen;
@@ -60,7 +61,9 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
         }
     }
     try {
-        if (mayWait && !store->PaintAhead(smallPainting)) {
+        // A frame that needs more than the atlas holds has already drawn what it gathered before the atlas started
+        // afresh, and would meet the same again in the next frame: it paints the rest at once instead of waiting.
+        if (mayWait && store->Restarts() == restarts && !store->PaintAhead(smallPainting)) {
             batch.Discard();
             return false;
         }

@@ -334,6 +334,7 @@ PictureStore::Place PictureStore::PlaceSmall(Band& band, Vec2i size) {
         Finish();
         FinishRound(true);
         beforeReuse();
+        ++restarts;
         band.shelves.clear();
         band.patches.clear();
         // What was asked for ahead in this band had its place there.

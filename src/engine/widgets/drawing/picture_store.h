@@ -48,6 +48,8 @@ public:
     // fewer are painted at once. Finish completes them at once too.
     bool PaintAhead(int atOnce);
     int AtlasWidth() const { return atlas->Size().x; }
+    // How often a band has started afresh, which throws away what was handed out before.
+    std::uint64_t Restarts() const { return restarts; }
 
     // While this is on, FetchLater asks for pictures of a screen that is not showing yet: they are painted by
     // PaintIdle alone, are never drawn before, and are asked for only while they fit the room that the store has to
@@ -118,6 +120,7 @@ private:
     Band text;
     std::unordered_map<std::string, Large> large;
     std::uint64_t uses = 0;
+    std::uint64_t restarts = 0;
     std::vector<Pending> pending;
     // Those asked for ahead, in the order asked, and which they are.
     std::vector<Pending> ahead;

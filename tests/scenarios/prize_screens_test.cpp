@@ -5,6 +5,7 @@
 #include "battle/battle_manager.h"
 #include "battle/units/unit.h"
 #include "economy/missions/mission_manager.h"
+#include "economy/missions/missions_stats.h"
 #include "economy/rewards/rewards_manager.h"
 #include "economy/wheel/screens/spin_wheel_wedge.h"
 #include "economy/wheel/screens/ui_spin_wheel.h"
@@ -505,8 +506,9 @@ TEST_F(PrizeScreens, MissionToastsWaitForRoomRatherThanCoverAPrize) {
         ASSERT_EQ(HiddenByTheToast(), noToast) << waited << " s after the progress";
         phone->Wait(0.1);
     }
+    // The newer progress waits, as the toast that it replaced would have, for the menu to settle.
     Tap("Unlock/Claim");
-    EXPECT_THAT(Texts(), Contains("2/200"));
+    EXPECT_TRUE(phone->WaitUntil([] { return Includes(Texts(), "2/200"); }, 1.0));
 }
 
 // The tap that opens a chest on the menu also completes the mission to open one: its toast waits while the chest's
@@ -634,6 +636,55 @@ TEST_F(PrizeScreens, AToastThatWaitsOverANewDayTellsWhatItWasRaisedFor) {
     EXPECT_GE(log.tellings[1].seconds, toldWhole);
     EXPECT_EQ(log.Heard("UI_MissionProgress"), 1);
     EXPECT_EQ(log.Heard("UI_MissionComplete"), 1);
+}
+
+// A progress that takes the place of its mission's toast sent back by a screen waits as that toast would have, for the
+// screen to settle, rather than drop in at the first look at it.
+TEST_F(PrizeScreens, AProgressInThePlaceOfOneSentBackWaitsForTheScreenToSettle) {
+    OpenMenu(twoMissions);
+    ToastLog log;
+    MissionManager& missions = MasterManager::MissionManager();
+    missions.AddToMissionProgress(Missions::KillAnimals, 1);
+    log.Watch(*phone, 0.2);
+    Rewards().OpenStoreChest(std::array{1, 0, 0}, ChestTypes::Beast, 1);
+    PanelManager::EnablePanel(PanelID::Unlock);
+    log.Watch(*phone, 0.2);
+    ASSERT_FALSE(ToastLog::Shown()) << "the chest did not send the toast away";
+    missions.AddToMissionProgress(Missions::KillAnimals, 1);
+    ASSERT_TRUE(phone->WaitUntil([] { return !PanelManager::IsPanelEnabling(PanelID::Unlock); }, 3.0));
+    const double opened = phone->Seconds();
+    ASSERT_TRUE(phone->WaitUntil([] { return static_cast<bool>(ToastLog::Shown()); }, 5.0));
+    // Without the wait it drops in at the first still look, about 0.4 s after the chest opened; with it, about 0.8 s.
+    EXPECT_GE(phone->Seconds() - opened, 0.6) << "the toast did not wait for the chest to settle";
+    log.Watch(*phone, 4.0);
+    ASSERT_EQ(log.tellings.size(), 2U);
+    EXPECT_THAT(log.tellings[1].said, testing::HasSubstr("2/200"));
+}
+
+// A day's progress that waits is told even when the next day's mission of the same kind moves before it shows.
+TEST_F(PrizeScreens, AProgressOfTheOldDayIsToldBesideTheNewDaysOfTheSameKind) {
+    std::vector<std::string> day;
+    for (const Missions kind : EnumValues<Missions>()) {
+        if (kind != Missions::KillSpecificAnimals) day.push_back(fmt::format("{}:Easy:0:False", kind));
+    }
+    OpenMenu({{"DailyMissions", Join(day, "-")}, {"DailyMissionsEndTime", "2030-01-01T11:00:00"}});
+    ToastLog log;
+    MissionManager& missions = MasterManager::MissionManager();
+    for (const Missions kind : EnumValues<Missions>()) missions.AddToMissionProgress(kind, 1);
+    const int oldDay = static_cast<int>(day.size());
+    phone->JumpClock(7200.0);
+    ASSERT_TRUE(missions.CheckForNewMissions());
+    // One whose word of the old day is a progress still waiting.
+    const auto again = std::ranges::find_if(missions.GetCurrentMissions(), [](const Mission& mission) {
+        return mission.missionID != Missions::KillSpecificAnimals && mission.goal > 1 &&
+               MissionsStats::Get(mission.missionID).goals.at(0) > 1;
+    });
+    ASSERT_NE(again, missions.GetCurrentMissions().end());
+    missions.AddToMissionProgress(again->missionID, 1);
+    log.Watch(*phone, 3.0 * (oldDay + 1));
+
+    EXPECT_EQ(log.tellings.size(), static_cast<std::size_t>(oldDay + 1));
+    EXPECT_EQ(log.Heard("UI_MissionProgress") + log.Heard("UI_MissionComplete"), oldDay + 1);
 }
 
 // The tap that opens a chest completes the mission to open one; a player who taps on through its cards as they come

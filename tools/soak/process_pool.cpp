@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -23,6 +24,7 @@ struct Running {
     Clock::time_point started;
     PlaytestOutcome outcome;
     std::uintmax_t answerBytes = 0;  // As far as they have been looked at.
+    std::string partLine;            // Of answer, not yet ended.
 };
 
 std::uintmax_t SizeOf(const std::filesystem::path& file) {
@@ -31,22 +33,39 @@ std::uintmax_t SizeOf(const std::filesystem::path& file) {
     return error ? 0 : size;
 }
 
-// The answers are timed by when their lines are first seen, so that a slow start is told from a long script.
-void WatchAnswers(Running& running) {
-    const std::filesystem::path file = running.run.home / "soak-answers.jsonl";
-    if (SizeOf(file) <= running.answerBytes) return;
-    std::ifstream answers(file, std::ios::binary);
-    answers.seekg(static_cast<std::streamoff>(running.answerBytes));
-    const double seconds = std::chrono::duration<double>(Clock::now() - running.started).count();
-    for (char byte = 0; answers.get(byte); ++running.answerBytes) {
-        if (byte == '\n') running.outcome.answerSeconds.push_back(seconds);
-    }
+// A line of answer that is not JSON, such as a word that something else wrote, is dropped with its time, so that each
+// answer kept has the time when it was first seen.
+void Keep(PlaytestOutcome& outcome, const std::string& line, double seconds) {
+    auto answer = nlohmann::ordered_json::parse(line, nullptr, false);
+    if (answer.is_discarded()) return;
+    outcome.answers.push_back(std::move(answer));
+    outcome.answerSeconds.push_back(seconds);
 }
 
-void WatchFiles(Running& running) {
+// The answers are timed by when their lines are first seen, so that a slow start is told from a long script. A last
+// line that the run did not end is kept when it has ended.
+void WatchAnswers(Running& running, bool ended = false) {
+    const std::filesystem::path file = running.run.home / "soak-answers.jsonl";
+    const double seconds = std::chrono::duration<double>(Clock::now() - running.started).count();
+    if (SizeOf(file) > running.answerBytes) {
+        std::ifstream answers(file, std::ios::binary);
+        answers.seekg(static_cast<std::streamoff>(running.answerBytes));
+        for (char byte = 0; answers.get(byte); ++running.answerBytes) {
+            if (byte != '\n') {
+                running.partLine += byte;
+                continue;
+            }
+            Keep(running.outcome, running.partLine, seconds);
+            running.partLine.clear();
+        }
+    }
+    if (ended && !running.partLine.empty()) Keep(running.outcome, std::exchange(running.partLine, {}), seconds);
+}
+
+void WatchFiles(Running& running, bool ended = false) {
     running.outcome.logBytes = std::max(running.outcome.logBytes, SizeOf(running.run.home / "game.log"));
     running.outcome.journalBytes = std::max(running.outcome.journalBytes, SizeOf(running.run.home / "services.jsonl"));
-    WatchAnswers(running);
+    WatchAnswers(running, ended);
 }
 
 pid_t Start(const PlaytestRun& run) {
@@ -76,13 +95,7 @@ void Collect(Running& running, int status, const rusage& usage) {
     outcome.peakKilobytes = usage.ru_maxrss;
     if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
-    WatchFiles(running);
-
-    std::ifstream answers(running.run.home / "soak-answers.jsonl");
-    for (std::string line; std::getline(answers, line);) {
-        auto answer = nlohmann::ordered_json::parse(line, nullptr, false);
-        if (!answer.is_discarded()) outcome.answers.push_back(std::move(answer));
-    }
+    WatchFiles(running, true);
     std::stringstream errors;
     errors << std::ifstream(running.run.home / "soak-errors.txt").rdbuf();
     outcome.errors = errors.str();

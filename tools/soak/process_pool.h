@@ -14,7 +14,7 @@ struct PlaytestOutcome {
     int signal = 0;       // What ended it, if a signal did.
     bool killed = false;  // By us, as planned.
     std::vector<nlohmann::ordered_json> answers;
-    // When each line of answer was first seen, in seconds from the start of the run.
+    // When each answer was first seen, in seconds from the start of the run: one for each answer.
     std::vector<double> answerSeconds;
     std::string errors;  // Its standard error.
     double seconds = 0;

@@ -554,7 +554,9 @@ std::string StartFault(const PlaytestOutcome& outcome, std::size_t unitsSaved) {
     for (std::size_t answer = 0; answer < outcome.answers.size(); ++answer) {
         const Json& state = outcome.answers[answer];
         if (!state.contains("units")) continue;
-        if (answer < outcome.answerSeconds.size() && outcome.answerSeconds[answer] > longestStart)
+        // A start that was not timed may have been as slow as any.
+        if (answer >= outcome.answerSeconds.size()) return "the start was not timed";
+        if (outcome.answerSeconds[answer] > longestStart)
             return fmt::format("the start took {:.0f} s", outcome.answerSeconds[answer]);
         if (state["units"].size() > unitsSaved + Global::largestGridCells)
             return fmt::format("the army grew from the {} units saved to {}", unitsSaved, state["units"].size());

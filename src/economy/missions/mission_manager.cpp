@@ -86,7 +86,7 @@ void MissionManager::AddToMissionProgress(Missions kind, int amount, bool saveIm
     mission->progress = Clamp(SaturatingAdd(mission->progress, amount), 0, mission->goal);
 
     const Ref<UI_MissionNotifier> notifier = MasterManager::UIManager().missionNotifier;
-    if (notifier && notifier->GetNode().IsActiveInHierarchy()) notifier->QueueProgressDisplay(*mission);
+    if (notifier && notifier->GetNode().IsActiveInHierarchy()) notifier->QueueProgressDisplay(*mission, endTime);
     if (saveImmediately) Save();
 }
 

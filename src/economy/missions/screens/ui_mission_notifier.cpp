@@ -201,29 +201,39 @@ bool ALessonIsShowing() {
 
 }  // namespace
 
-void UI_MissionNotifier::QueueProgressDisplay(Mission& mission) {
+void UI_MissionNotifier::QueueProgressDisplay(Mission& mission, DateTime day) {
     if (mission.notified) return;
     if (mission.Complete()) mission.notified = true;
-    Enqueue({.mission = mission}, false);
+    Enqueue({.mission = mission, .day = day}, false);
     if (displayRoutine) return;
     takenAtLastLook.reset();
     touchedSinceLook = false;
     displayRoutine = StartRoutine(Display());
 }
 
-// A completion is never dropped: it takes the place of the progress that waits, and stays when the next day's mission
-// of that kind moves. A toast that comes back is older than any word of its mission that waits.
+// A day counts each kind towards one of its missions only, so a word of a mission is known by its kind and its day: the
+// next day's mission of that kind is another mission, and its word takes nobody's place.
+bool UI_MissionNotifier::Notice::Tells(const Notice& other) const {
+    return mission.missionID == other.mission.missionID && day == other.day;
+}
+
+// A completion is never dropped: it takes the place of the progress that waits. A toast that comes back is older than
+// any word of its mission that waits, and that word waits as the toast would have, for the screen to settle, or it
+// would show between the taps of a player going through a reveal.
 void UI_MissionNotifier::Enqueue(Notice notice, bool first) {
-    const Missions kind = notice.mission.missionID;
-    const auto waiting = std::ranges::find_if(displayQueue, [kind](const Notice& queued) {
-        return queued.mission.missionID == kind && !queued.mission.Complete();
-    });
+    const auto waiting = std::ranges::find_if(
+        displayQueue, [&notice](const Notice& queued) { return queued.Tells(notice) && !queued.mission.Complete(); });
     if (first) {
-        const bool newer = std::ranges::any_of(
-            displayQueue, [kind](const Notice& queued) { return queued.mission.missionID == kind; });
         notice.afterACalm = true;
-        if (notice.mission.Complete() || !newer) displayQueue.push_front(std::move(notice));
+        const auto newer =
+            std::ranges::find_if(displayQueue, [&notice](const Notice& queued) { return queued.Tells(notice); });
+        if (newer != displayQueue.end() && !notice.mission.Complete()) {
+            newer->afterACalm = true;
+        } else {
+            displayQueue.push_front(std::move(notice));
+        }
     } else if (waiting != displayQueue.end()) {
+        notice.afterACalm = waiting->afterACalm;
         *waiting = std::move(notice);
     } else {
         displayQueue.push_back(std::move(notice));

@@ -6,6 +6,7 @@
 
 #include "economy/missions/mission.h"
 #include "economy/missions/missions.h"
+#include "engine/base/date_time.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -34,14 +35,19 @@ public:
     Ref<UILocLabelBase> completeDescription;
 
     // A completion is noted on the mission at once, so that it is told only once.
-    void QueueProgressDisplay(Mission& mission);
+    // The day is the end of the day that the mission belongs to.
+    void QueueProgressDisplay(Mission& mission, DateTime day);
     void DisableCurrent();
 
 private:
     struct Notice {
         Mission mission;          // As it stood when it moved.
+        DateTime day;             // The end of its mission's day.
         bool heard = false;       // Its sound has played.
         bool afterACalm = false;  // It has had to wait for a screen that changed, or to leave.
+
+        // Of the same mission.
+        bool Tells(const Notice& other) const;
     };
 
     // A newer word of a mission takes the place of its progress that waits.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -35,6 +36,51 @@ bool NeedsOverprint(std::string_view text, const TextStyle& style) {
     }
     return false;
 }
+
+// What a font is loaded with, which the way its glyphs are painted depends on.
+void ConfigureFonts(PangoContext* context) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, false);
+    // The system's language must not change which fonts are picked.
+    pango_context_set_language(context, pango_language_from_string("en"));
+}
+
+// The fonts that this thread has loaded by their descriptions, kept for the thread's life, as its font map keeps them.
+class ThreadFonts {
+public:
+    ThreadFonts() : context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+        ConfigureFonts(context);
+    }
+    ThreadFonts(const ThreadFonts&) = delete;
+    ThreadFonts& operator=(const ThreadFonts&) = delete;
+    ~ThreadFonts() {
+        for (const auto& [name, font] : fonts) g_object_unref(font);
+        g_object_unref(context);
+    }
+
+    PangoFont* Load(const std::string& name) {
+        auto [found, isNew] = fonts.try_emplace(name, nullptr);
+        if (isNew) {
+            PangoFontDescription* description = pango_font_description_from_string(name.c_str());
+            found->second = pango_font_map_load_font(pango_context_get_font_map(context), context, description);
+            pango_font_description_free(description);
+            if (!found->second) {
+                fonts.erase(found);
+                throw std::runtime_error("No font is found for " + name);
+            }
+        }
+        return found->second;
+    }
+
+private:
+    PangoContext* context;
+    std::unordered_map<std::string, PangoFont*> fonts;
+};
 
 // A text shaped into lines.
 class Paragraph {
@@ -131,15 +177,7 @@ private:
     }
 
     void Configure(PangoContext* context) const {
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        pango_cairo_context_set_font_options(context, options);
-        cairo_font_options_destroy(options);
-        pango_context_set_round_glyph_positions(context, false);
-        // The system's language must not change which fonts are picked.
-        pango_context_set_language(context, pango_language_from_string("en"));
+        ConfigureFonts(context);
         pango_context_set_base_dir(context, style.rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
 
         PangoFontDescription* font = pango_font_description_new();
@@ -284,7 +322,7 @@ Typesetter::GlyphRun Typesetter::Shape(std::string_view text, const TextStyle& s
 
         auto [name, unnamed] = names.try_emplace(glyph.font);
         if (unnamed) {
-            PangoFontDescription* description = pango_font_describe(glyph.font);
+            PangoFontDescription* description = pango_font_describe_with_absolute_size(glyph.font);
             char* words = pango_font_description_to_string(description);
             name->second = words;
             g_free(words);
@@ -309,7 +347,7 @@ Typesetter::GlyphRun Typesetter::Shape(std::string_view text, const TextStyle& s
             const Vec2 high = low + Vec2(ink.width, ink.height) / float(PANGO_SCALE) * scale;
             const Vec2 corner = glm::ceil(room - low);
             run.pictures.push_back({.key = picture->first,
-                                    .font = std::shared_ptr<void>(g_object_ref(glyph.font), g_object_unref),
+                                    .font = name->second,
                                     .glyph = glyph.glyph,
                                     .scale = scale,
                                     .stroke = stroke,
@@ -349,7 +387,8 @@ Bitmap Typesetter::PaintGlyph(const GlyphRun::Picture& picture) {
     glyphs->glyphs[0] = {};
     glyphs->glyphs[0].glyph = picture.glyph;
     glyphs->glyphs[0].attr.is_cluster_start = 1;
-    auto* font = static_cast<PangoFont*>(picture.font.get());
+    thread_local ThreadFonts fonts;
+    PangoFont* font = fonts.Load(picture.font);
     cairo_move_to(pen, 0.0, 0.0);
     if (picture.stroke > 0.0f) {
         cairo_set_line_join(pen, CAIRO_LINE_JOIN_ROUND);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,8 +39,8 @@ Bitmap Paint(std::string_view text, const TextStyle& style, const Fit& fit, floa
 struct GlyphRun {
     // A white mask of one glyph, or of its outline, at one size and one place within a pixel.
     struct Picture {
-        std::string key;             // The same wherever the same picture is wanted.
-        std::shared_ptr<void> font;  // The shaping thread's own: only that thread may paint the picture.
+        std::string key;   // The same wherever the same picture is wanted.
+        std::string font;  // Described, so that any thread may load it for itself.
         unsigned glyph = 0;
         float scale = 1.0f;   // Pixels of the font's unit.
         float stroke = 0.0f;  // The outline's width in the font's unit; none for the fill.
@@ -60,7 +59,7 @@ struct GlyphRun {
 };
 // Shapes as Paint does, but paints nothing.
 GlyphRun Shape(std::string_view text, const TextStyle& style, const Fit& fit, float pixelsPerUnit);
-// On the thread that shaped it.
+// On any thread: each loads the font for itself, so that a screen's new glyphs may be painted side by side.
 Bitmap PaintGlyph(const GlyphRun::Picture& picture);
 
 }  // namespace Typesetter

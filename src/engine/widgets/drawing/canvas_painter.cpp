@@ -255,21 +255,22 @@ void CanvasPainter::DrawText(const std::string& text, const TextStyle& style, co
     auto [shaped, isNew] = shapes.try_emplace(key);
     shaped->second.lastUse = ++shapings;
     if (isNew) {
-        shaped->second.run = Typesetter::Shape(text, solid, fit, scale);
+        shaped->second.run = std::make_shared<const Typesetter::GlyphRun>(Typesetter::Shape(text, solid, fit, scale));
         if (shapes.size() > mostShapes) ForgetOldShapes();
     }
 
-    // Glyphs are laid on where the picture of the whole text would lie, each from a picture of its own, which is
-    // painted at once the first time that it is wanted. Each is laid on before the next is fetched, since fetching may
-    // start the atlas afresh, and then what was fetched before is gone.
+    // Glyphs are laid on where the picture of the whole text would lie, each from a picture of its own. A screen's new
+    // glyphs are painted together by the painters, as its art is, and a few at once, as a small picture is. Each is
+    // laid on before the next is fetched, since fetching may start the atlas afresh, and then what was fetched before
+    // is gone.
     const float margin = static_cast<float>(Typesetter::Margin(style, fit, scale)) / scale;
     const Vec2 corner = topLeft + Vec2(-margin, margin);
     const Color color = tint.WithAlpha(tint.a * style.color.a);
-    const Typesetter::GlyphRun& run = shaped->second.run;
-    for (const Typesetter::GlyphRun::Quad& quad : run.quads) {
-        const Typesetter::GlyphRun::Picture& picture = run.pictures[quad.picture];
-        const Patch patch =
-            store->Fetch(PictureStore::Kind::Text, picture.key, [&picture] { return Typesetter::PaintGlyph(picture); });
+    const std::shared_ptr<const Typesetter::GlyphRun>& run = shaped->second.run;
+    for (const Typesetter::GlyphRun::Quad& quad : run->quads) {
+        const Typesetter::GlyphRun::Picture& picture = run->pictures[quad.picture];
+        const Patch patch = store->FetchLater(PictureStore::Kind::Text, picture.key, picture.size,
+                                              [run, &picture] { return Typesetter::PaintGlyph(picture); });
         const Vec2 size = Vec2(patch.pixels) / scale;
         const Vec2 min = corner + Vec2(quad.corner.x, -quad.corner.y) / scale - Vec2(0.0f, size.y);
         DrawRect({patch, quad.color * color}, {min, min + size}, whole);

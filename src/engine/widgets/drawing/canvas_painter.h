@@ -50,7 +50,8 @@ private:
 
     // A text shaped once for as long as it is drawn alike.
     struct Shaped {
-        Typesetter::GlyphRun run;
+        // Shared with the painters that paint its new glyphs, which a frame may forget before they are done.
+        std::shared_ptr<const Typesetter::GlyphRun> run;
         std::uint64_t lastUse = 0;
     };
 

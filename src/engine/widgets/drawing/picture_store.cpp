@@ -217,8 +217,10 @@ bool PictureStore::PaintAhead(int atOnce) {
         }
     }
     if (pending.empty()) return true;
+    // Glyphs are never waited for: a text that changes in every frame would otherwise hold the window back. They are
+    // painted at once, on the helpers too, unless a screen's art goes with them.
     int pixels = 0;
-    for (const Pending& picture : pending) pixels += Area(picture.pixels);
+    for (const Pending& picture : pending) pixels += picture.kind == Kind::Art ? Area(picture.pixels) : 0;
     if (crew.Size() == 1 || pixels < atOnce) {
         Finish();
         return true;

@@ -43,9 +43,9 @@ public:
     // thread. One that was asked for ahead and is not painted yet is painted with those now.
     Patch FetchLater(Kind kind, const std::string& key, Vec2i pixels, std::function<Bitmap()> paint);
     void Finish();
-    // Says whether every picture asked for so far is painted. Those that are not, if they come to `atOnce` pixels or
-    // more, are painted meanwhile, on the helpers alone, so that the caller may go on and ask again in its next frame;
-    // fewer are painted at once. Finish completes them at once too.
+    // Says whether every picture asked for so far is painted. Those that are not, if their art comes to `atOnce`
+    // pixels or more, are painted meanwhile, on the helpers alone, so that the caller may go on and ask again in its
+    // next frame; fewer are painted at once. Finish completes them at once too.
     bool PaintAhead(int atOnce);
     int AtlasWidth() const { return atlas->Size().x; }
     // How often a band has started afresh, which throws away what was handed out before.

@@ -269,8 +269,11 @@ void CanvasPainter::DrawText(const std::string& text, const TextStyle& style, co
     const std::shared_ptr<const Typesetter::GlyphRun>& run = shaped->second.run;
     for (const Typesetter::GlyphRun::Quad& quad : run->quads) {
         const Typesetter::GlyphRun::Picture& picture = run->pictures[quad.picture];
-        const Patch patch = store->FetchLater(PictureStore::Kind::Text, picture.key, picture.size,
-                                              [run, &picture] { return Typesetter::PaintGlyph(picture); });
+        // Most glyphs are kept already, and their painting need not be made.
+        const std::optional<Patch> kept = store->Find(PictureStore::Kind::Text, picture.key);
+        const Patch patch = kept ? *kept
+                                 : store->FetchLater(PictureStore::Kind::Text, picture.key, picture.size,
+                                                     [run, &picture] { return Typesetter::PaintGlyph(picture); });
         const Vec2 size = Vec2(patch.pixels) / scale;
         const Vec2 min = corner + Vec2(quad.corner.x, -quad.corner.y) / scale - Vec2(0.0f, size.y);
         DrawRect({patch, quad.color * color}, {min, min + size}, whole);

@@ -43,6 +43,9 @@ public:
     // thread. One that was asked for ahead and is not painted yet is painted with those now.
     Patch FetchLater(Kind kind, const std::string& key, Vec2i pixels, std::function<Bitmap()> paint);
     void Finish();
+    // The picture kept under this key, if any, as Fetch and FetchLater would hand it out: for a caller that would
+    // otherwise make a painting for every picture that it asks for, kept or not.
+    std::optional<Patch> Find(Kind kind, const std::string& key);
     // Says whether every picture asked for so far is painted. Those that are not, if their art comes to `atOnce`
     // pixels or more, are painted meanwhile, on the helpers alone, so that the caller may go on and ask again in its
     // next frame; fewer are painted at once. Finish completes them at once too.
@@ -101,7 +104,6 @@ private:
         int screen = 0;  // Of those asked for ahead.
     };
 
-    std::optional<Patch> Find(Kind kind, const std::string& key);
     // Where there is room for a picture asked for ahead, without putting out any that are kept.
     std::optional<Place> PlaceAhead(Kind kind, Vec2i pixels);
     // A picture asked for ahead that a frame now needs is painted with the frame's.

@@ -254,16 +254,22 @@ int PictureStore::PaintIdle(int atOnce) {
         if (ahead.empty()) return unpainted();
         std::unordered_map<int, int> left;
         for (const Pending& picture : ahead) left[picture.screen] += Area(picture.pixels);
-        const int cheapest =
-            std::ranges::min_element(left, {}, [](const auto& screen) { return screen.second; })->first;
+        // The screen with least left first, and the round is filled up with the next ones' rather than left short.
+        std::vector<std::pair<int, int>> screens(left.begin(), left.end());
+        std::ranges::sort(screens, {}, [](const auto& screen) { return std::pair(screen.second, screen.first); });
         int pixels = 0;
-        std::erase_if(ahead, [&](Pending& picture) {
-            if (picture.screen != cheapest || (!jobs.empty() && pixels + Area(picture.pixels) > atOnce)) return false;
-            pixels += Area(picture.pixels);
-            aheadKeys.erase(AheadId(picture.kind, picture.key));
-            jobs.push_back(std::move(picture));
-            return true;
-        });
+        for (const auto& [screen, unpainted] : screens) {
+            if (!jobs.empty() && pixels >= atOnce) break;
+            std::erase_if(ahead, [&](Pending& picture) {
+                if (picture.screen != screen || (!jobs.empty() && pixels + Area(picture.pixels) > atOnce)) {
+                    return false;
+                }
+                pixels += Area(picture.pixels);
+                aheadKeys.erase(AheadId(picture.kind, picture.key));
+                jobs.push_back(std::move(picture));
+                return true;
+            });
+        }
         aheadPixels -= pixels;
     }
     round = Begin(std::move(jobs), forAhead);

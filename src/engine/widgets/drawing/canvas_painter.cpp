@@ -61,8 +61,8 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
         }
     }
     try {
-        // A frame that needs more than the atlas holds has already drawn what it gathered before the atlas started
-        // afresh, and would meet the same again in the next frame: it paints the rest at once instead of waiting.
+        // A frame that needs more than the atlas holds has already drawn what it gathered before room was made in the
+        // atlas, and would meet the same again in the next frame: it paints the rest at once instead of waiting.
         if (mayWait && store->Restarts() == restarts && !store->PaintAhead(smallPainting)) {
             batch.Discard();
             return false;

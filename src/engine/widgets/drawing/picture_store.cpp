@@ -19,7 +19,7 @@ constexpr int shelfStep = 8;
 int Area(Vec2i size) { return size.x * size.y; }
 
 // What is asked for ahead must leave this share of each band free for what the frames ask for meanwhile, or a screen
-// that was not foreseen would start the band afresh and paint the one on show again.
+// that was not foreseen would have to put out art that was on show lately.
 constexpr int bandKeptFree = 4;  // A quarter.
 
 std::string AheadId(PictureStore::Kind kind, const std::string& key) { return static_cast<char>(kind) + key; }
@@ -138,7 +138,7 @@ Patch PictureStore::Fetch(Kind kind, const std::string& key, const std::function
     const Bitmap bitmap = paint();
     if (askingAhead) {
         // As for those painted later: only where there is room to spare, so that a screen that is not showing never
-        // starts a band afresh under the one on show.
+        // puts out the art of the one on show.
         const std::optional<Place> place = PlaceAhead(kind, bitmap.size);
         if (!place) return {};
         return Keep(kind, key, Upload(place->surface, place->corner, Pad(bitmap)));

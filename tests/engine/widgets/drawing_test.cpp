@@ -315,4 +315,40 @@ TEST_F(WindowFrames, AScreenThatNeedsMoreThanTheAtlasIsStillShown) {
     }
 }
 
+// The set-up and a battle used to fill the atlas and start it afresh, and the menu was painted again on its way back.
+TEST_F(WindowFrames, ArtSeenLatelyIsKeptWhenTheAtlasFillsUp) {
+    AddImage("frame.svg");
+    WriteFile(home / "plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10"><path
+        d="M0 0H40V10H0Z" fill="red" class="base"/></svg>)");
+    // Each group is bands two to a shelf, three shelves of the five that the art has at this size.
+    const auto addBands = [&](float shade) {
+        Node& group = Widget::Create(canvas, "Bands").GetNode();
+        for (int i = 0; i < 6; ++i) {
+            Widget::Create(group, "Band").SetSize({2000, 500}).GetNode().Add<Image>().sprite =
+                Sprite("plain.svg").Painted({shade, 0.1f * static_cast<float>(i), 0.5f});
+        }
+        return Ref(&group);
+    };
+    const Ref<Node> before = addBands(0.2f);
+    FramesWaited();
+    before->SetActive(false);
+    Node& menu = Widget::Create(canvas, "Menu").SetSize({300, 300}).Pin(Anchor::topLeft).GetNode();
+    WriteFile(home / "disc.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><path
+        d="M0 0H40V40H0Z" fill="blue" class="base"/></svg>)");
+    menu.Add<Image>().sprite = Sprite("disc.svg").Painted({1, 1, 0});
+    FramesWaited();
+    menu.SetActive(false);
+    const Ref<Node> battle = addBands(0.7f);
+    FramesWaited();
+    battle->SetActive(false);
+
+    menu.SetActive(true);
+    EXPECT_EQ(FramesWaited(), 0);
+    EXPECT_EQ(target.Read().At(75, 75), (Color{1, 1, 0}));
+    // What was put out instead is painted again when it is shown.
+    before->SetActive(true);
+    EXPECT_LT(FramesWaited(), 1000);
+    EXPECT_NEAR(target.Read().At(270, 400).r, 0.2f, 0.01f);
+}
+
 }  // namespace

@@ -61,8 +61,8 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
         }
     }
     try {
-        // A frame that needs more than the atlas holds has already drawn what it gathered before the atlas started
-        // afresh, and would meet the same again in the next frame: it paints the rest at once instead of waiting.
+        // A frame that needs more than the atlas holds has already drawn what it gathered before room was made in the
+        // atlas, and would meet the same again in the next frame: it paints the rest at once instead of waiting.
         if (mayWait && store->Restarts() == restarts && !store->PaintAhead(smallPainting)) {
             batch.Discard();
             return false;
@@ -101,8 +101,10 @@ void CanvasPainter::AskAhead(const WidgetList& widgets) {
 }
 
 int CanvasPainter::PaintIdle() {
-    // A large picture is a round of its own, so that a screen that is opened meanwhile waits for little.
-    constexpr int atOnce = 512 * 512;
+    // This is only called while the painters have nothing of the frames' own to paint, and a round of a megapixel is
+    // a few frames' time on the painters: a screen that is opened meanwhile waits for little, and the screens asked
+    // for at Start are whole by the time the player can tap on them.
+    constexpr int atOnce = 1024 * 1024;
     return store ? store->PaintIdle(atOnce) : 0;
 }
 

@@ -19,7 +19,7 @@ constexpr int shelfStep = 8;
 int Area(Vec2i size) { return size.x * size.y; }
 
 // What is asked for ahead must leave this share of each band free for what the frames ask for meanwhile, or a screen
-// that was not foreseen would start the band afresh and paint the one on show again.
+// that was not foreseen would have to put out art that was on show lately.
 constexpr int bandKeptFree = 4;  // A quarter.
 
 std::string AheadId(PictureStore::Kind kind, const std::string& key) { return static_cast<char>(kind) + key; }
@@ -107,7 +107,8 @@ std::optional<Patch> PictureStore::Find(Kind kind, const std::string& key) {
     std::optional<Patch> patch;
     Band& band = kind == Kind::Art ? art : text;
     if (const auto found = band.patches.find(key); found != band.patches.end()) {
-        patch = found->second;
+        if (!askingAhead) band.shelves.at(found->second.shelf).lastUse = ++uses;
+        patch = found->second.patch;
     } else if (const auto found = large.find(key); found != large.end()) {
         // A screen that is not showing must not make those on show seem the oldest.
         if (!askingAhead) found->second.lastUse = ++uses;
@@ -137,7 +138,7 @@ Patch PictureStore::Fetch(Kind kind, const std::string& key, const std::function
     const Bitmap bitmap = paint();
     if (askingAhead) {
         // As for those painted later: only where there is room to spare, so that a screen that is not showing never
-        // starts a band afresh under the one on show.
+        // puts out the art of the one on show.
         const std::optional<Place> place = PlaceAhead(kind, bitmap.size);
         if (!place) return {};
         return Keep(kind, key, Upload(place->surface, place->corner, Pad(bitmap)));
@@ -255,16 +256,22 @@ int PictureStore::PaintIdle(int atOnce) {
         if (ahead.empty()) return unpainted();
         std::unordered_map<int, int> left;
         for (const Pending& picture : ahead) left[picture.screen] += Area(picture.pixels);
-        const int cheapest =
-            std::ranges::min_element(left, {}, [](const auto& screen) { return screen.second; })->first;
+        // The screen with least left first, and the round is filled up with the next ones' rather than left short.
+        std::vector<std::pair<int, int>> screens(left.begin(), left.end());
+        std::ranges::sort(screens, {}, [](const auto& screen) { return std::pair(screen.second, screen.first); });
         int pixels = 0;
-        std::erase_if(ahead, [&](Pending& picture) {
-            if (picture.screen != cheapest || (!jobs.empty() && pixels + Area(picture.pixels) > atOnce)) return false;
-            pixels += Area(picture.pixels);
-            aheadKeys.erase(AheadId(picture.kind, picture.key));
-            jobs.push_back(std::move(picture));
-            return true;
-        });
+        for (const auto& [screen, unpainted] : screens) {
+            if (!jobs.empty() && pixels >= atOnce) break;
+            std::erase_if(ahead, [&](Pending& picture) {
+                if (picture.screen != screen || (!jobs.empty() && pixels + Area(picture.pixels) > atOnce)) {
+                    return false;
+                }
+                pixels += Area(picture.pixels);
+                aheadKeys.erase(AheadId(picture.kind, picture.key));
+                jobs.push_back(std::move(picture));
+                return true;
+            });
+        }
         aheadPixels -= pixels;
     }
     round = Begin(std::move(jobs), forAhead);
@@ -279,7 +286,7 @@ void PictureStore::Complete(Round& done) {
         Patch* kept = nullptr;
         if (const auto found = BandOf(painted.kind).patches.find(painted.key);
             found != BandOf(painted.kind).patches.end()) {
-            kept = &found->second;
+            kept = &found->second.patch;
         } else if (const auto found = large.find(painted.key); found != large.end()) {
             kept = &found->second.patch;
         }
@@ -313,40 +320,88 @@ bool PictureStore::IsLarge(Vec2i size) const { return size.x > AtlasWidth() / 2 
 Patch PictureStore::Keep(Kind kind, const std::string& key, const Patch& patch) {
     // What is asked for ahead is the first to make way for what the frames ask for.
     if (patch.surface != atlas) return (large[key] = {patch, askingAhead ? 0 : ++uses}).patch;
-    return BandOf(kind).patches[key] = patch;
+    Band& band = BandOf(kind);
+    const int y = patch.origin.y - border;
+    Band::Shelf& shelf = band.shelves.at(y);
+    shelf.keys.push_back(key);
+    if (!askingAhead) shelf.lastUse = ++uses;
+    return (band.patches[key] = {patch, y}).patch;
 }
 
-std::optional<Vec2i> PictureStore::Band::Allocate(Vec2i size, int width) {
+std::optional<Vec2i> PictureStore::Band::Allocate(Vec2i size, int width, int limit) {
     const int height = (size.y + shelfStep - 1) / shelfStep * shelfStep;
-    for (Shelf& shelf : shelves) {
+    for (auto& [y, shelf] : shelves) {
+        if (y + shelf.height > limit) break;
         if (shelf.height < height || shelf.height > height * 3 / 2 || shelf.used + size.x > width) continue;
-        return Vec2i(std::exchange(shelf.used, shelf.used + size.x), shelf.y);
+        return Vec2i(std::exchange(shelf.used, shelf.used + size.x), y);
     }
-    const int y = shelves.empty() ? start : shelves.back().y + shelves.back().height;
-    if (y + height > end) return std::nullopt;
-    shelves.push_back({y, height, size.x});
+    // An empty shelf that is taller is cut to the height, and what is left is a shelf of its own.
+    for (auto& [y, shelf] : shelves) {
+        if (y + height > limit) break;
+        if (shelf.used || shelf.height < height) continue;
+        if (shelf.height - height >= shelfStep) shelves.emplace(y + height, Shelf{shelf.height - height});
+        shelf.height = height;
+        shelf.used = size.x;
+        return Vec2i(0, y);
+    }
+    const int y = Top();
+    if (y + height > limit) return std::nullopt;
+    shelves.emplace(y, Shelf{height, size.x});
     return Vec2i(0, y);
+}
+
+bool PictureStore::Evict(Band& band) {
+    auto oldest = band.shelves.end();
+    for (auto shelf = band.shelves.begin(); shelf != band.shelves.end(); ++shelf) {
+        if (shelf->second.used && (oldest == band.shelves.end() || shelf->second.lastUse < oldest->second.lastUse)) {
+            oldest = shelf;
+        }
+    }
+    if (oldest == band.shelves.end()) return false;
+    const int y = oldest->first;
+    for (const std::string& key : oldest->second.keys) {
+        // One that failed to paint may have been placed again elsewhere since.
+        if (const auto kept = band.patches.find(key); kept != band.patches.end() && kept->second.shelf == y) {
+            band.patches.erase(kept);
+        }
+    }
+    // What was asked for ahead had its place there.
+    std::erase_if(ahead, [&](const Pending& picture) {
+        if (picture.place.surface != atlas || &BandOf(picture.kind) != &band || picture.place.corner.y != y) {
+            return false;
+        }
+        aheadKeys.erase(AheadId(picture.kind, picture.key));
+        aheadPixels -= Area(picture.pixels);
+        return true;
+    });
+    oldest->second = {oldest->second.height};
+    // Empty shelves side by side become one, and those at the top give their room back to it.
+    if (const auto next = std::next(oldest); next != band.shelves.end() && !next->second.used) {
+        oldest->second.height += next->second.height;
+        band.shelves.erase(next);
+    }
+    if (oldest != band.shelves.begin()) {
+        if (const auto before = std::prev(oldest); !before->second.used) {
+            before->second.height += oldest->second.height;
+            band.shelves.erase(oldest);
+        }
+    }
+    while (!band.shelves.empty() && !band.shelves.rbegin()->second.used)
+        band.shelves.erase(std::prev(band.shelves.end()));
+    return true;
 }
 
 PictureStore::Place PictureStore::PlaceSmall(Band& band, Vec2i size) {
     const Vec2i padded = size + 2 * border;
-    auto corner = band.Allocate(padded, AtlasWidth());
+    auto corner = band.Allocate(padded, AtlasWidth(), band.end);
     if (!corner) {
-        // What is still to be painted may already be in a batch that is about to be drawn.
+        // What is still to be painted may already be in a batch that is about to be drawn, and the batch may hold
+        // what is put out.
         Finish();
         FinishRound(true);
         beforeReuse();
         ++restarts;
-        band.shelves.clear();
-        band.patches.clear();
-        // What was asked for ahead in this band had its place there.
-        std::erase_if(ahead, [&](const Pending& picture) {
-            if (picture.place.surface != atlas || &BandOf(picture.kind) != &band) return false;
-            aheadKeys.erase(AheadId(picture.kind, picture.key));
-            aheadPixels -= Area(picture.pixels);
-            return true;
-        });
-        corner = band.Allocate(padded, AtlasWidth());
+        while (!corner && Evict(band)) corner = band.Allocate(padded, AtlasWidth(), band.end);
     }
     return {atlas, corner.value()};
 }
@@ -359,9 +414,8 @@ std::optional<PictureStore::Place> PictureStore::PlaceAhead(Kind kind, Vec2i pix
         return Place{std::make_shared<gl::Surface>(pixels + 2 * border), {}};
     }
     Band& band = BandOf(kind);
-    const int end = std::exchange(band.end, band.end - (band.end - band.start) / bandKeptFree);
-    const std::optional<Vec2i> corner = band.Allocate(pixels + 2 * border, AtlasWidth());
-    band.end = end;
+    const std::optional<Vec2i> corner =
+        band.Allocate(pixels + 2 * border, AtlasWidth(), band.end - (band.end - band.start) / bandKeptFree);
     if (!corner) return std::nullopt;
     return Place{atlas, *corner};
 }

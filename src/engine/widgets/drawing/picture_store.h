@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +28,8 @@ struct Patch {
 };
 
 // Keeps painted art and text on the graphics card, within a fixed budget. Small pictures share one atlas, so that most
-// of a screen is a single batch; large ones get a surface each. A part of the store that is full starts afresh.
+// of a screen is a single batch; large ones get a surface each. A part of the store that is full puts out what was
+// drawn longest ago: in the atlas a shelf at a time, of the large pictures one at a time.
 class PictureStore {
 public:
     // Text has a part of its own because it churns: a ticking timer must not push out the art.
@@ -51,7 +53,7 @@ public:
     // next frame; fewer are painted at once. Finish completes them at once too.
     bool PaintAhead(int atOnce);
     int AtlasWidth() const { return atlas->Size().x; }
-    // How often a band has started afresh, which throws away what was handed out before.
+    // How often room was made in the atlas, which draws the batch so far and may put out what was handed out before.
     std::uint64_t Restarts() const { return restarts; }
 
     // While this is on, FetchLater asks for pictures of a screen that is not showing yet: they are painted by
@@ -67,20 +69,28 @@ public:
     int PaintIdle(int atOnce);
 
 private:
-    // A band of the atlas that is filled with shelves of pictures of about one height.
+    // A band of the atlas that is filled with shelves of pictures of about one height. A shelf that was drawn from
+    // longest ago is emptied to make room, and empty shelves side by side become one.
     struct Band {
         struct Shelf {
-            int y = 0;
             int height = 0;
             int used = 0;
+            std::uint64_t lastUse = 0;
+            std::vector<std::string> keys;
+        };
+        struct Kept {
+            Patch patch;
+            int shelf = 0;  // Where its shelf starts.
         };
 
-        std::optional<Vec2i> Allocate(Vec2i size, int width);
+        // A corner below `limit`, without putting anything out.
+        std::optional<Vec2i> Allocate(Vec2i size, int width, int limit);
+        int Top() const { return shelves.empty() ? start : shelves.rbegin()->first + shelves.rbegin()->second.height; }
 
         int start = 0;
         int end = 0;
-        std::vector<Shelf> shelves;
-        std::unordered_map<std::string, Patch> patches;
+        std::map<int, Shelf> shelves;  // By where each starts.
+        std::unordered_map<std::string, Kept> patches;
     };
 
     struct Large {
@@ -113,6 +123,8 @@ private:
     // How many pixels the large pictures may have in all.
     int LargeBudget() const;
     Place PlaceSmall(Band& band, Vec2i size);
+    // Empties the shelf of the band that was drawn from longest ago. Says whether there was one.
+    bool Evict(Band& band);
     Place PlaceLarge(Vec2i size);
     Patch Keep(Kind kind, const std::string& key, const Patch& patch);
 

@@ -263,8 +263,8 @@ void CanvasPainter::DrawText(const std::string& text, const TextStyle& style, co
 
     // Glyphs are laid on where the picture of the whole text would lie, each from a picture of its own. A screen's new
     // glyphs are painted together by the painters, as its art is, and a few at once, as a small picture is. Each is
-    // laid on before the next is fetched, since fetching may start the atlas afresh, and then what was fetched before
-    // is gone.
+    // laid on before the next is fetched, since fetching may make room in the atlas by putting out what was fetched
+    // before.
     const float margin = static_cast<float>(Typesetter::Margin(style, fit, scale)) / scale;
     const Vec2 corner = topLeft + Vec2(-margin, margin);
     const Color color = tint.WithAlpha(tint.a * style.color.a);

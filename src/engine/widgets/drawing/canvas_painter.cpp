@@ -49,6 +49,7 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
 
     batch.Begin(device, Screen::Size());
     const std::uint64_t restarts = store->Restarts();
+    store->BeginFrame();
     for (const WidgetList::Entry& entry : widgets.Uncovered()) {
         if (entry.color.a <= 0.0f || entry.clip.IsEmpty()) continue;
         toScreen = entry.toScreen;

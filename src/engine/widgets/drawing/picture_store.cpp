@@ -350,12 +350,22 @@ std::optional<Vec2i> PictureStore::Band::Allocate(Vec2i size, int width, int lim
     return Vec2i(0, y);
 }
 
-bool PictureStore::Evict(Band& band) {
+bool PictureStore::IsBeingPainted(const Band& band, int y) const {
+    const auto onShelf = [&](const Pending& picture) {
+        const Band* of = picture.kind == Kind::Art ? &art : &text;
+        return picture.place.surface == atlas && of == &band && picture.place.corner.y == y;
+    };
+    return std::ranges::any_of(pending, onShelf) || (round && std::ranges::any_of(round->jobs, onShelf));
+}
+
+bool PictureStore::Evict(Band& band, bool quietly) {
     auto oldest = band.shelves.end();
     for (auto shelf = band.shelves.begin(); shelf != band.shelves.end(); ++shelf) {
-        if (shelf->second.used && (oldest == band.shelves.end() || shelf->second.lastUse < oldest->second.lastUse)) {
-            oldest = shelf;
+        if (!shelf->second.used || (oldest != band.shelves.end() && shelf->second.lastUse >= oldest->second.lastUse)) {
+            continue;
         }
+        if (quietly && (shelf->second.lastUse >= frameStart || IsBeingPainted(band, shelf->first))) continue;
+        oldest = shelf;
     }
     if (oldest == band.shelves.end()) return false;
     const int y = oldest->first;
@@ -394,6 +404,9 @@ bool PictureStore::Evict(Band& band) {
 PictureStore::Place PictureStore::PlaceSmall(Band& band, Vec2i size) {
     const Vec2i padded = size + 2 * border;
     auto corner = band.Allocate(padded, AtlasWidth(), band.end);
+    // Room is made first on shelves that nothing in this frame was drawn from and that no painter paints into: then
+    // neither the batch nor the painters need be waited for.
+    while (!corner && Evict(band, true)) corner = band.Allocate(padded, AtlasWidth(), band.end);
     if (!corner) {
         // What is still to be painted may already be in a batch that is about to be drawn, and the batch may hold
         // what is put out.
@@ -401,7 +414,7 @@ PictureStore::Place PictureStore::PlaceSmall(Band& band, Vec2i size) {
         FinishRound(true);
         beforeReuse();
         ++restarts;
-        while (!corner && Evict(band)) corner = band.Allocate(padded, AtlasWidth(), band.end);
+        while (!corner && Evict(band, false)) corner = band.Allocate(padded, AtlasWidth(), band.end);
     }
     return {atlas, corner.value()};
 }

@@ -53,6 +53,8 @@ public:
     // next frame; fewer are painted at once. Finish completes them at once too.
     bool PaintAhead(int atOnce);
     int AtlasWidth() const { return atlas->Size().x; }
+    // Before the pictures of a frame are asked for, which tells what that frame has drawn from.
+    void BeginFrame() { frameStart = uses + 1; }
     // How often room was made in the atlas, which draws the batch so far and may put out what was handed out before.
     std::uint64_t Restarts() const { return restarts; }
 
@@ -124,7 +126,10 @@ private:
     int LargeBudget() const;
     Place PlaceSmall(Band& band, Vec2i size);
     // Empties the shelf of the band that was drawn from longest ago. Says whether there was one.
-    bool Evict(Band& band);
+    // Puts out the shelf drawn from longest ago; quietly, only one that nothing in this frame was drawn from and that
+    // no painter paints into, so that nothing need be drawn or waited for first.
+    bool Evict(Band& band, bool quietly);
+    bool IsBeingPainted(const Band& band, int y) const;
     Place PlaceLarge(Vec2i size);
     Patch Keep(Kind kind, const std::string& key, const Patch& patch);
 
@@ -135,6 +140,7 @@ private:
     std::unordered_map<std::string, Large> large;
     std::uint64_t uses = 0;
     std::uint64_t restarts = 0;
+    std::uint64_t frameStart = 0;  // The first use of the frame being drawn.
     std::vector<Pending> pending;
     // Those asked for ahead, in the order asked, and which they are.
     std::vector<Pending> ahead;

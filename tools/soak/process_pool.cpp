@@ -75,6 +75,10 @@ pid_t Start(const PlaytestRun& run) {
     const std::string home = run.home.string(), seed = std::to_string(run.seed), program = run.program.string();
     const std::string out = (run.home / "soak-answers.jsonl").string(), err = (run.home / "soak-errors.txt").string();
 
+    // Emptied before the child starts, so that what a run before left in the same home is never read as this one's
+    // answers while the child is still on its way to opening them.
+    std::ofstream(out, std::ios::trunc).close();
+    std::ofstream(err, std::ios::trunc).close();
     const pid_t child = fork();
     if (child != 0) return child;
     const int output = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

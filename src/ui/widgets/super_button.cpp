@@ -3,7 +3,6 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/alpha_group.h"
 #include "engine/widgets/widget.h"
-#include "ui/panels/panel.h"
 
 namespace {
 
@@ -58,10 +57,6 @@ void SuperButton::ShowPress(float progress) const {
 
 void SuperButton::OnAnimComplete() {
     LockButtonsFor(lockCooldownAfterAnim);
-    // The player may have left the screen while the press played, with the back key or another button: acting for a
-    // screen that is on its way out would open what it leads to beside the one that is coming, or over nothing.
-    const Ref<Panel> panel = GetNode().FindAbove<Panel>();
-    if (panel && !panel->IsActive()) return;
     onAnimFinish();
 }
 

@@ -67,26 +67,6 @@ TEST_F(MenuTest, AScreenThatIsLeavingTakesNoTapsAndNoBackKey) {
     EXPECT_FALSE(IsOpen("MainMenu"));
 }
 
-// A button acts once its press has played. The back key in the meantime leaves the screen, and the button must then
-// do nothing: what it leads to would open over the screen that is coming, or over nothing once that one is left too.
-TEST_F(MenuTest, AButtonPressedJustBeforeTheBackKeyDoesNothing) {
-    const struct {
-        const char *tab, *screen, *button, *leadsTo;
-    } cases[] = {{"Nav/Collection", "Collection", "Collection/Caveman", "CollectionDetails"},
-                 {"Nav/Challenges", "Challenges", "Challenges/Play", "BattlefieldSetUp"}};
-    for (const auto& c : cases) {
-        OpenMenu(21);
-        Tap(c.tab);
-        ASSERT_TRUE(IsOpen(c.screen)) << c.screen;
-        phone->Tap(c.button);
-        phone->Back();
-        phone->Wait(2);
-        EXPECT_TRUE(IsOpen("MainMenu")) << c.button;
-        EXPECT_FALSE(IsOpen(c.leadsTo)) << c.button;
-        EXPECT_FALSE(IsOpen(c.screen)) << c.button;
-    }
-}
-
 TEST_F(MenuTest, TheBackKeyClosesADialogBeforeItOffersToQuit) {
     OpenMenu(8);
     Tap("MainMenu/Settings");

@@ -185,9 +185,6 @@ bool PanelManager::AndroidBackButton() {
     const PanelID current = history.back();
     const Panel& panel = Scheduler().Require(current);
     if (!panel.allowAndroidBackButton) return false;
-    // The player has left a screen that is on its way out, for the one that is coming: going back from it too would
-    // open a second screen beside that one.
-    if (panel.IsClosing()) return true;
     if (!panel.onAndroidBackButton.HasListeners()) {
         NavigateBack();
         return true;

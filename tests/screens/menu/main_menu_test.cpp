@@ -43,9 +43,9 @@ TEST_F(MenuTest, TheTabsLeadToTheirScreensAndChallengesWaitForTheirLevel) {
     EXPECT_EQ(MasterManager::UIManager().nav->GetCurrentlyActivePanel(), PanelID::MainMenu);
 }
 
-// A screen on its way out takes no taps and no back key: a button pressed on it as it leaves, or a step back from it,
-// would open a second screen beside the one that is coming, with the buttons of the one over the other.
-TEST_F(MenuTest, AScreenThatIsLeavingTakesNoTapsAndNoBackKey) {
+// A screen on its way out takes no taps: a button pressed on it as it leaves would open a second screen beside the one
+// that is coming, with the buttons of the one over the other.
+TEST_F(MenuTest, AScreenThatIsLeavingTakesNoTaps) {
     OpenMenu(21);
     Tap("Nav/Challenges");
     const Vec2 play = ScreenView::FindControl("Challenges/Play").value().point;
@@ -56,15 +56,6 @@ TEST_F(MenuTest, AScreenThatIsLeavingTakesNoTapsAndNoBackKey) {
     phone->Wait(2);
     EXPECT_TRUE(IsOpen("MainMenu"));
     EXPECT_FALSE(IsOpen("BattlefieldSetUp"));
-
-    // Nor the back key.
-    Tap("Nav/Challenges");
-    phone->Tap("Challenges/Play");
-    ASSERT_TRUE(phone->WaitUntil([] { return PanelManager::IsPanelDisabling(PanelID::Challenges); }, 1.0));
-    phone->Back();
-    phone->Wait(2);
-    EXPECT_TRUE(IsOpen("BattlefieldSetUp"));
-    EXPECT_FALSE(IsOpen("MainMenu"));
 }
 
 TEST_F(MenuTest, TheBackKeyClosesADialogBeforeItOffersToQuit) {

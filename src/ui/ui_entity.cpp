@@ -91,11 +91,6 @@ void UIEntity::ToggleEntityElements(bool on) {
     }
 }
 
-void UIEntity::TakeTouches(bool on) {
-    entityRaycaster->SetEnabled(on);
-    Switch(allGraphicRaycasters, on);
-}
-
 void UIEntity::PlayState(std::string_view state, float played) {
     if (!entityAnimator->Definition()) return;
     // A state that is cut short here has not finished.

@@ -25,8 +25,6 @@ public:
     // Notes what there is to switch. A behaviour that is disabled or hidden now is never switched by the entity.
     void InitEntity();
     void ToggleEntityElements(bool on);
-    // Touches pass through an entity that does not take them, to whatever lies below.
-    void TakeTouches(bool on);
 
 protected:
     // The animator has left a state, other than by PlayState.

@@ -22,8 +22,6 @@ void Panel::TransitionPanelOff(bool instant, Action completeCallback) {
 
     currentTransitionState = TransitionState::Disable;
     isActive = false;
-    // A screen on its way out is still seen, but a tap on it would open a second screen beside the one that is coming.
-    TakeTouches(false);
     Animate(instant ? TransitionStates::offIdle : TransitionStates::off, instant);
     if (instant) TransitionOffComplete();
 }

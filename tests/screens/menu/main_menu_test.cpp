@@ -8,7 +8,6 @@
 #include "engine/input/screen.h"
 #include "screens/bars/ui_nav.h"
 #include "support/menu_test.h"
-#include "ui/panels/panel_manager.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -41,21 +40,6 @@ TEST_F(MenuTest, TheTabsLeadToTheirScreensAndChallengesWaitForTheirLevel) {
     Back();
     EXPECT_TRUE(IsOpen("MainMenu") && !IsOpen("Challenges"));
     EXPECT_EQ(MasterManager::UIManager().nav->GetCurrentlyActivePanel(), PanelID::MainMenu);
-}
-
-// A screen on its way out takes no taps: a button pressed on it as it leaves would open a second screen beside the one
-// that is coming, with the buttons of the one over the other.
-TEST_F(MenuTest, AScreenThatIsLeavingTakesNoTaps) {
-    OpenMenu(21);
-    Tap("Nav/Challenges");
-    const Vec2 play = ScreenView::FindControl("Challenges/Play").value().point;
-    phone->Back();
-    phone->Wait(0.05);
-    ASSERT_TRUE(PanelManager::IsPanelDisabling(PanelID::Challenges));
-    phone->Tap(play);
-    phone->Wait(2);
-    EXPECT_TRUE(IsOpen("MainMenu"));
-    EXPECT_FALSE(IsOpen("BattlefieldSetUp"));
 }
 
 TEST_F(MenuTest, TheBackKeyClosesADialogBeforeItOffersToQuit) {

@@ -24,11 +24,10 @@ Element Hint(std::string name, LocIDs words) {
     return Stack({Heading(words).Animate(pulse)}).Named(std::move(name)).Height(148.0f).Bottom(90.0f);
 }
 
-// Wide enough for the longest word for skip that the languages have, in the corner above the ribbon.
 Element SkipButton(Action action) {
     return kit::Button("Skip", LocIDs::Skip, slate, std::move(action))
         .Font(44.0f)
-        .Size(280.0f, 124.0f)
+        .Size(220.0f, 124.0f)
         .Top(margin)
         .Right(margin);
 }

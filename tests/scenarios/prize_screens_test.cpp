@@ -593,6 +593,16 @@ struct ToastLog {
 // The whole clip of a toast, less a frame or two.
 constexpr double toldWhole = 2.3;
 
+// The first kill's progress was told, and then the completion, whole, each with its own sound once.
+void ExpectTheProgressThenTheCompletion(const ToastLog& log, const std::string& completion) {
+    ASSERT_EQ(log.tellings.size(), 2U);
+    EXPECT_THAT(log.tellings[0].said, testing::HasSubstr("1/200"));
+    EXPECT_EQ(log.tellings[1].said, completion);
+    EXPECT_GE(log.tellings[1].seconds, toldWhole);
+    EXPECT_EQ(log.Heard("UI_MissionProgress"), 1);
+    EXPECT_EQ(log.Heard("UI_MissionComplete"), 1);
+}
+
 // A completion that comes while the same mission's progress waits to come back, because a screen came under it, takes
 // its place, and is heard.
 TEST_F(PrizeScreens, ACompletionTakesThePlaceOfItsMissionsProgressThatWaits) {
@@ -608,12 +618,7 @@ TEST_F(PrizeScreens, ACompletionTakesThePlaceOfItsMissionsProgressThatWaits) {
     missions.AddToMissionProgress(Missions::KillAnimals, 199);
     log.Watch(*phone, 6.0);
 
-    ASSERT_EQ(log.tellings.size(), 2U);
-    EXPECT_THAT(log.tellings[0].said, testing::HasSubstr("1/200"));
-    EXPECT_EQ(log.tellings[1].said, "Mission complete! | Defeat 200 enemies");
-    EXPECT_GE(log.tellings[1].seconds, toldWhole);
-    EXPECT_EQ(log.Heard("UI_MissionProgress"), 1);
-    EXPECT_EQ(log.Heard("UI_MissionComplete"), 1);
+    ExpectTheProgressThenTheCompletion(log, "Mission complete! | Defeat 200 enemies");
 }
 
 // A toast tells what was so when it was raised: a completion that waits while the day's missions are replaced is still
@@ -630,12 +635,7 @@ TEST_F(PrizeScreens, AToastThatWaitsOverANewDayTellsWhatItWasRaisedFor) {
     ASSERT_TRUE(missions.CheckForNewMissions());
     log.Watch(*phone, 6.0);
 
-    ASSERT_EQ(log.tellings.size(), 2U);
-    EXPECT_THAT(log.tellings[0].said, testing::HasSubstr("1/200"));
-    EXPECT_EQ(log.tellings[1].said, "Mission complete! | Win 3 battles");
-    EXPECT_GE(log.tellings[1].seconds, toldWhole);
-    EXPECT_EQ(log.Heard("UI_MissionProgress"), 1);
-    EXPECT_EQ(log.Heard("UI_MissionComplete"), 1);
+    ExpectTheProgressThenTheCompletion(log, "Mission complete! | Win 3 battles");
 }
 
 // A progress that takes the place of its mission's toast sent back by a screen waits as that toast would have, for the

@@ -5,16 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "../x_display.h"
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: close-window WINDOW_ID\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "close-window: there is no display\n");
-        return 1;
-    }
+    Display* display = OpenDisplayFor("close-window");
+    if (!display) return 1;
     const Window window = std::strtoul(argv[1], nullptr, 0);
     XEvent event{};
     event.xclient.type = ClientMessage;

@@ -6,16 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "../x_display.h"
+
 int main(int argc, char** argv) {
     if (argc != 7) {
         std::fprintf(stderr, "usage: window-colour WINDOW_ID LEFT TOP RIGHT BOTTOM RRGGBB\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "window-colour: there is no display\n");
-        return 1;
-    }
+    Display* display = OpenDisplayFor("window-colour");
+    if (!display) return 1;
     const Window window = std::strtoul(argv[1], nullptr, 0);
     const int left = std::atoi(argv[2]), top = std::atoi(argv[3]);
     const int right = std::atoi(argv[4]), bottom = std::atoi(argv[5]);

@@ -10,6 +10,12 @@
 
 namespace {
 
+struct TextInABox {
+    const char* text;
+    TextStyle style;
+    Vec2 box;
+};
+
 TEST(Typesetter, WrapsAndPaintsEveryScript) {
     const TextStyle style{.size = 40, .wrap = true};
     for (const char* text : {"Merge two equal units", "Объедините два отряда", "合并两个相同的单位来升级",
@@ -36,11 +42,7 @@ TEST(Typesetter, PaintsTheSamePictureOnEveryThreadAtTheSizeThatItForetold) {
     const TextStyle wrapped{.size = 36, .align = TextAlign::Right, .wrap = true};
     const TextStyle rich{.size = 40, .rich = true};
     const TextStyle rightToLeft{.size = 40, .rightToLeft = true, .font = "Noto Naskh Arabic"};
-    const struct {
-        const char* text;
-        TextStyle style;
-        Vec2 box;
-    } cases[] = {
+    const TextInABox cases[] = {
         {"Victory!", outlined, {400, 80}},
         {"Объедините два отряда", outlined, {500, 80}},
         {"รวมยูนิตสองตัวที่เหมือนกัน and 合并两个相同的单位来升级", wrapped, {260, 400}},
@@ -107,11 +109,7 @@ Bitmap LayGlyphs(const Typesetter::GlyphRun& run, Vec2i size) {
 
 TEST(Typesetter, GlyphsLaidOnGiveThePictureOfTheWholeText) {
     const TextStyle outlined{.size = 44, .outline = 0.12f, .shadow = 0.08f};
-    const struct {
-        const char* text;
-        TextStyle style;
-        Vec2 box;
-    } cases[] = {
+    const TextInABox cases[] = {
         {"Victory! Merge", outlined, {400, 80}},
         {"Объедините два отряда", outlined, {500, 80}},
         {"Win <color=#FFC531>10</color> battles", TextStyle{.size = 40, .outline = 0.1f, .rich = true}, {500, 80}},

@@ -40,6 +40,28 @@ protected:
         return image;
     }
     static Picture Shot() { return World::Get<Renderer>().Capture(); }
+    // Bands 2000 wide and 500 high, each in its shade, each `pitch` units below the one before.
+    template <class Shade>
+    static void AddBands(Node& parent, int count, float pitch, const Shade& shade) {
+        for (int i = 0; i < count; ++i) {
+            Widget::Create(parent, "Band")
+                .SetSize({2000, 500})
+                .Pin(Anchor::topLeft, {0, -pitch * static_cast<float>(i)})
+                .GetNode()
+                .Add<Image>()
+                .sprite = Sprite("plain.svg").Painted(shade(i));
+        }
+    }
+    // Each band shows its own shade where only it lies, half its pitch in pixels down from the last.
+    template <class Shade>
+    static void ExpectBands(const Picture& shot, int count, int pixelPitch, const Shade& shade) {
+        for (int i = 0; i < count; ++i) {
+            const Color seen = shot.At(500, pixelPitch * i + pixelPitch / 2);
+            EXPECT_NEAR(seen.r, shade(i).r, 0.01f) << i;
+            EXPECT_NEAR(seen.g, shade(i).g, 0.01f) << i;
+            EXPECT_NEAR(seen.b, shade(i).b, 0.01f) << i;
+        }
+    }
 
     Node& canvas;
 };
@@ -103,21 +125,10 @@ TEST_F(CanvasDrawing, ArtPaintedTogetherLandsInPlaceEvenWhenTheAtlasFillsUpWithi
     // Each is a band 250 pixels high and too wide for two more to share a shelf, so that a dozen fill the atlas.
     constexpr int count = 12;
     const auto shade = [](int i) { return Color{static_cast<float>(i) / (count - 1), 1.0f - (i % 2), 0.5f}; };
-    for (int i = 0; i < count; ++i) {
-        Image& image = Widget::Create(canvas, "Band")
-                           .SetSize({2000, 500})
-                           .Pin(Anchor::topLeft, {0, -120.0f * static_cast<float>(i)})
-                           .GetNode()
-                           .Add<Image>();
-        image.sprite = Sprite("plain.svg").Painted(shade(i));
-    }
+    AddBands(canvas, count, 120.0f, shade);
     const Picture shot = Shot();
     EXPECT_GT(World::Get<Renderer>().LastFrame().drawCalls, 1);
-    for (int i = 0; i < count; ++i) {
-        const Color seen = shot.At(500, 60 * i + 30);
-        EXPECT_NEAR(seen.r, shade(i).r, 0.01f) << i;
-        EXPECT_NEAR(seen.g, shade(i).g, 0.01f) << i;
-    }
+    ExpectBands(shot, count, 60, shade);
 }
 
 TEST_F(CanvasDrawing, ArtLooksTheSameWhereverItLandsInTheAtlas) {
@@ -259,14 +270,7 @@ TEST_F(WindowFrames, WhatIsAskedForAheadLeavesRoomAndNeverHoldsUpTheScreenOnShow
     const auto shade = [](int i) { return Color{static_cast<float>(i) / (count - 1), 0.5f, 1.0f - (i % 2)}; };
     Node& layer = Widget::Create(Root(), "Bands").GetNode();
     Canvas& bands = layer.Add<Canvas>().SetOrder(1);
-    for (int i = 0; i < count; ++i) {
-        Widget::Create(layer, "Band")
-            .SetSize({2000, 500})
-            .Pin(Anchor::topLeft, {0, -80.0f * static_cast<float>(i)})
-            .GetNode()
-            .Add<Image>()
-            .sprite = Sprite("plain.svg").Painted(shade(i));
-    }
+    AddBands(layer, count, 80.0f, shade);
     bands.SetEnabled(false);
     PaintAhead(bands);
 
@@ -282,12 +286,7 @@ TEST_F(WindowFrames, WhatIsAskedForAheadLeavesRoomAndNeverHoldsUpTheScreenOnShow
     const int waited = FramesWaited();
     EXPECT_GT(waited, 0);
     EXPECT_LT(waited, 1000);
-    const Picture shot = target.Read();
-    for (int i = 0; i < count; ++i) {
-        const Color seen = shot.At(500, 40 * i + 20);
-        EXPECT_NEAR(seen.r, shade(i).r, 0.01f) << i;
-        EXPECT_NEAR(seen.b, shade(i).b, 0.01f) << i;
-    }
+    ExpectBands(target.Read(), count, 40, shade);
 }
 
 // A screen that needs more than the atlas holds used to start the atlas afresh in every frame and never be shown.
@@ -298,21 +297,9 @@ TEST_F(WindowFrames, AScreenThatNeedsMoreThanTheAtlasIsStillShown) {
         d="M0 0H40V10H0Z" fill="red" class="base"/></svg>)");
     constexpr int count = 12;
     const auto shade = [](int i) { return Color{static_cast<float>(i) / (count - 1), 1.0f - (i % 2), 0.5f}; };
-    for (int i = 0; i < count; ++i) {
-        Widget::Create(canvas, "Band")
-            .SetSize({2000, 500})
-            .Pin(Anchor::topLeft, {0, -120.0f * static_cast<float>(i)})
-            .GetNode()
-            .Add<Image>()
-            .sprite = Sprite("plain.svg").Painted(shade(i));
-    }
+    AddBands(canvas, count, 120.0f, shade);
     EXPECT_LT(FramesWaited(), 1000);
-    const Picture shot = target.Read();
-    for (int i = 0; i < count; ++i) {
-        const Color seen = shot.At(500, 60 * i + 30);
-        EXPECT_NEAR(seen.r, shade(i).r, 0.01f) << i;
-        EXPECT_NEAR(seen.g, shade(i).g, 0.01f) << i;
-    }
+    ExpectBands(target.Read(), count, 60, shade);
 }
 
 // The set-up and a battle used to fill the atlas and start it afresh, and the menu was painted again on its way back.

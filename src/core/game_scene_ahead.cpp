@@ -11,6 +11,10 @@
 #include "core/master_manager.h"
 #include "core/save/extended_player_prefs.h"
 #include "core/save/saved_slots.h"
+#include "economy/missions/screens/ui_missions_screen.h"
+#include "economy/store/screens/ui_fpp_bundle_popup.h"
+#include "economy/store/screens/ui_store_screen.h"
+#include "economy/wheel/screens/ui_spin_wheel.h"
 #include "engine/animation/animator_definition.h"
 #include "engine/base/assets.h"
 #include "engine/base/lists.h"
@@ -20,6 +24,13 @@
 #include "engine/render/model/mesh_preparer.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/world.h"
+#include "screens/collection/ui_collection_screen.h"
+#include "screens/menu/ui_stage_select.h"
+#include "ui/panels/panel.h"
+#include "ui/panels/panel_manager.h"
+#include "ui/popups/popup.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -161,4 +172,18 @@ void PrepareModelsForFirstScreens() {
     World::Current().Post([] {
         if (MasterManager::Initialized()) PrepareForFirstScreens();
     });
+}
+
+void BuildScreensAhead() {
+    const UIManager& screens = MasterManager::UIManager();
+    screens.stageSelect->BuildAhead();
+    screens.storeScreen->BuildAhead();
+    screens.collectionScreen->BuildAhead();
+    screens.missionsScreen->BuildAhead();
+    if (const Ref<Panel> wheel = PanelManager::GetPanel(PanelID::SpinWheel)) {
+        if (const Ref<UI_SpinWheel> screen = wheel->GetNode().Get<UI_SpinWheel>()) screen->RefreshDisplay();
+    }
+    if (const Ref<Popup> offer = PopupManager::GetPopup(PopupIDs::FppBundle)) {
+        if (const Ref<UI_FppBundlePopup> screen = offer->GetNode().Get<UI_FppBundlePopup>()) screen->BuildAhead();
+    }
 }

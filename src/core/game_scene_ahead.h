@@ -17,3 +17,9 @@ Routine ReadAheadForGameScene();
 // close up (the army's portraits, the formation and the level's enemies on the field), and the scenery that the scene
 // now holds.
 void PrepareModelsForFirstScreens();
+
+// Once the managers have started: the screens that fill themselves when they first open (the store, the album, the
+// missions, the stage strip, the wheel and the bundle offer) are filled now, hidden, as they will be when they open, so
+// that the interface's walk ahead finds their pictures. Only what the screens show is set: no offer is drawn, nothing
+// is saved, counted or reported, and each screen still refreshes as it opens.
+void BuildScreensAhead();

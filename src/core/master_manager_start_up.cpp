@@ -31,6 +31,7 @@ void MasterManager::InitialiseManagers() {
     LoadSettings();
     uiManager->currencyPanel->UpdateCurrencyOnScreen();
     PrepareModelsForFirstScreens();
+    BuildScreensAhead();
     SetInitialized(true);
 }
 

@@ -35,6 +35,12 @@ void UI_CollectionScreen::WhenEnabled() {
     AnalyticsManager::SendAnalyticsEvent("collectionOpened");
     MasterManager::UIManager().nav->PressNavIcon(UI_Nav::NavIndexes::Collection, false);
 
+    FillTiles();
+}
+
+void UI_CollectionScreen::BuildAhead() { FillTiles(); }
+
+void UI_CollectionScreen::FillTiles() {
     if (tiles.empty()) MakeTiles();
     animalsScrollRect->SetVerticalPosition(1.0f);
 

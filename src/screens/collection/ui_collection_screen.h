@@ -19,11 +19,15 @@ public:
 
     void WhenEnabled();
     void UpdateInfo() { WhenEnabled(); }
+    // Makes and fills the album before it first opens, hidden, so that its pictures can be painted while the player is
+    // elsewhere. Opening it still reports and fills it afresh, as the army may have grown in between.
+    void BuildAhead();
 
 private:
     void OnFirstFrame() override;
 
     void MakeTiles();
+    void FillTiles();
 
     std::vector<Ref<UI_AnimalTileCollection>> tiles;
 };

@@ -14,6 +14,8 @@ void UI_StageSelect::OnFirstFrame() {
     WhenEnabled();
 }
 
+void UI_StageSelect::BuildAhead() { WhenEnabled(); }
+
 void UI_StageSelect::WhenEnabled() {
     // The campaign may have moved on by any number of stages since the last showing.
     if (!currentTile || currentTile->GetPosition() != StagePosition::Current) {

@@ -18,6 +18,9 @@ public:
     Ref<Image> backgroundImage;
 
     void WhenEnabled();
+    // Makes the strip before it first opens, hidden and turned to the current stage, so that its pictures (the era's
+    // backdrop first of all) can be painted while the player is elsewhere.
+    void BuildAhead();
     // Drops the tiles; the next showing makes new ones.
     void ResetInfo();
     void UpdateBackground(int position) const;

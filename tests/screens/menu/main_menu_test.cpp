@@ -1,11 +1,16 @@
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include "army/groups/unit_prefab_container.h"
+#include "core/save/save_manager.h"
 #include "economy/rewards/rewards_manager.h"
 #include "economy/store/store_info.h"
 #include "engine/audio/audio.h"
 #include "engine/input/screen.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/widget_list.h"
 #include "screens/bars/ui_nav.h"
 #include "support/menu_test.h"
 #include "ui/ui_manager.h"
@@ -13,6 +18,7 @@
 namespace {
 
 using ScreenView::IsOpen;
+using testing::IsSupersetOf;
 
 // The phone's clock starts at ten o'clock.
 constexpr const char* inAnHour = "2030-01-01T11:00:00";
@@ -225,6 +231,51 @@ TEST_F(MenuTest, AFullIdleChestIsHeardWheneverTheMenuIsOnTop) {
     Await("MainMenu");
     phone->Wait(1);
     EXPECT_TRUE(heard());
+}
+
+// What the walk ahead asks to be painted for a screen: its art at the size it has on the screen.
+std::set<std::tuple<std::string, std::string, int, int>> PicturesOf(std::string_view layer) {
+    std::set<std::tuple<std::string, std::string, int, int>> pictures;
+    for (const Ref<Canvas>& canvas : World::Current().Root().FindAllBelow<Canvas>(Search::IncludeHidden)) {
+        if (!canvas->IsLayer() || canvas->GetNode().name != layer) continue;
+        const WidgetList widgets(*canvas);
+        for (const WidgetList::Entry& entry : widgets.Entries()) {
+            const Image* image = PartOf<Image>(entry.widget->GetNode());
+            if (!image || image->sprite.path.empty() || entry.VisibleArea().IsEmpty()) continue;
+            // A picture is painted at the size of its rectangle: turning, swaying or scaling it draws the same one.
+            const Vec2 size = glm::round(entry.rect.Size() * Canvas::PixelsPerUnit());
+            pictures.emplace(image->sprite.path, fmt::format("{}", image->sprite.paint.has_value()), size.x, size.y);
+        }
+    }
+    return pictures;
+}
+
+TEST_F(MenuTest, TheScreensOfTheMenuAreFilledBeforeTheirFirstOpeningWithoutActingBeforeIt) {
+    // The daily offers are due to be drawn again when the store opens; a bundle is on offer.
+    OpenMenu(12, {{"LastStoreRefreshDate", "2029-12-30"},
+                  {"FeaturedAnimalID", -1},
+                  {"NewAnimalID", -1},
+                  {"CurrentFppBundle", 0},
+                  {"FppBundleEndTime", "2030-01-03T00:00:00"}});
+    const struct {
+        const char *layer, *tab;
+    } screens[] = {{"StageSelect", "MainMenu/Play"},
+                   {"Store", "Nav/Store"},
+                   {"Collection", "Nav/Collection"},
+                   {"Missions", "Nav/Missions"}};
+    for (const auto& screen : screens) {
+        const auto ahead = PicturesOf(screen.layer);
+        if (screen.layer == std::string_view("Store")) {
+            EXPECT_EQ(MasterManager::SaveManager().GetInt(SavedInts::FeaturedAnimalID), -1) << "drawn before opening";
+        }
+        Tap(screen.tab);
+        Await(screen.layer);
+        phone->Wait(1);
+        EXPECT_THAT(ahead, IsSupersetOf(PicturesOf(screen.layer))) << screen.layer;
+        Back();
+        Await("MainMenu");
+    }
+    EXPECT_GE(MasterManager::SaveManager().GetInt(SavedInts::FeaturedAnimalID), 0);
 }
 
 TEST_F(MenuTest, TheDioramaShowsTheHighestRanksAgainAfterAVisitToTheBattlefield) {

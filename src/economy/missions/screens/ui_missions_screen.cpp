@@ -54,6 +54,20 @@ void UI_MissionsScreen::WhenDisabled() {
 
 void UI_MissionsScreen::Refresh(bool newDay) {
     Day().SetMissionsViewed();
+    ShowTrack();
+    RefreshTiles(newDay);
+    Notifier::UpdateNotifiers();
+    SortTiles();
+}
+
+void UI_MissionsScreen::BuildAhead() {
+    ShowTrack();
+    RefreshTiles(false);
+    // The countdown's width follows its text; it is shown again on the first frame that the screen is open.
+    timerOnScreen->SetSubstituteValues(Global::TimeFormattedString(std::trunc(secondsRemaining)));
+}
+
+void UI_MissionsScreen::ShowTrack() {
     displayedTickets = initialDisplayedTickets = Tickets();
     UpdateBar();
     ReadNextReward();
@@ -62,10 +76,6 @@ void UI_MissionsScreen::Refresh(bool newDay) {
         ticketTexts[step]->SetNumber(GetTicketAmountForReward(track[step]));
     }
     secondsRemaining = Day().GetSecondsRemaining();
-
-    RefreshTiles(newDay);
-    Notifier::UpdateNotifiers();
-    SortTiles();
 }
 
 // Every tile is set up afresh, since the day may also have turned while the screen was closed.

@@ -28,6 +28,9 @@ public:
 
     void WhenEnabled();
     void WhenDisabled();
+    // Makes the tiles of the day's missions before the screen first opens, hidden, so that their pictures can be
+    // painted while the player is elsewhere. It turns no day and marks nothing seen: opening the screen still does.
+    void BuildAhead();
     // After a claim: sets the bar moving.
     void UpdateProgress();
     void UpdateBar();
@@ -45,6 +48,7 @@ private:
     void OnAppFocus(bool focused) override;
 
     void Refresh(bool newDay);
+    void ShowTrack();
     void RefreshTiles(bool newDay);
     void ReadNextReward();
     void MoveBar();

@@ -33,12 +33,13 @@ public:
     void ShowUnitPreview();
     void Buy() const;
 
+    // The time left of the offer, which sets the width of its strip.
+    void UpdateTimer() const;
+
 private:
     void OnEnable() override;
     void OnFrame() override { UpdateTimer(); }
     void OnDisable() override;
-
-    void UpdateTimer() const;
 
     const FppBundle* currentBundle = nullptr;
     std::vector<Ref<StoreItemInfo>> storeItemInfos;

@@ -27,20 +27,24 @@ void UI_FppBundlePopup::WhenEnabled() {
     currentBundle = MasterManager::StoreInfo().GetCurrentFppBundle();
     if (!currentBundle) return Close();
     MasterManager::SaveManager().SetInt(SavedInts::HasSeenFppBundlePopup, 1);
-    packName->SetNewLocID(currentBundle->packName);
-    Checkout::KeepPriceShown(*costString, currentBundle->costAsString);
-    badges->Show(SaleState::FromService(fmt::format("UnitPack{}Sale", currentBundle->bundleType)).StarOnly());
-    ShowUnits();
+    ShowBundle(*currentBundle);
     UpdateTimer();
 }
 
-void UI_FppBundlePopup::ShowUnits() {
-    const std::vector<AnimalRewardContainer>& units = currentBundle->animalRewards;
+void UI_FppBundlePopup::BuildAhead() {
+    if (const FppBundle* bundle = MasterManager::StoreInfo().GetCurrentFppBundle()) ShowBundle(*bundle);
+}
+
+void UI_FppBundlePopup::ShowBundle(const FppBundle& bundle) {
+    packName->SetNewLocID(bundle.packName);
+    Checkout::KeepPriceShown(*costString, bundle.costAsString);
+    badges->Show(SaleState::FromService(fmt::format("UnitPack{}Sale", bundle.bundleType)).StarOnly());
+    const std::vector<AnimalRewardContainer>& units = bundle.animalRewards;
     for (int i = 0; i < std::min(Count(portraits), Count(units)); ++i) {
         const int id = MasterManager::AnimalsContainer().GetIDFromEnum(units[i].name);
         portraits[i]->sprite = UnitPortrait(id, units[i].rank, portraitPixels);
     }
-    StoreItemInfo::List(*currentBundle, *itemsParent, itemTemplate, storeItemInfos);
+    StoreItemInfo::List(bundle, *itemsParent, itemTemplate, storeItemInfos);
 }
 
 void UI_FppBundlePopup::UpdateTimer() const {

@@ -16,13 +16,16 @@ public:
     Ref<SaleBadges> badges;
 
     void WhenEnabled();
+    // Fills the popup with the bundle now on offer, if any, before it first opens, so that its pictures can be painted
+    // while the player is elsewhere. Opening it fills it again and counts it seen.
+    void BuildAhead();
     void Buy() const;
     static void Close();
 
 private:
     void OnFrame() override { UpdateTimer(); }
 
-    void ShowUnits();
+    void ShowBundle(const FppBundle& bundle);
     void UpdateTimer() const;
 
     const FppBundle* currentBundle = nullptr;

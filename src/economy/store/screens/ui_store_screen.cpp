@@ -81,25 +81,51 @@ void UI_StoreScreen::WhenEnabled() {
 void UI_StoreScreen::Initalise() {
     if (std::exchange(initialised, true)) return;
     currentEndTime = MasterManager::SaveManager().GetDate(SavedStrings::LastStoreRefreshDate).AddDays(1);
+    MakeTiles();
+    FillTiles();
+    RefreshFppBundles(true);
+    RefreshFeaturedAnimals(true);
+}
 
+void UI_StoreScreen::BuildAhead() {
+    if (initialised) return;
+    MakeTiles();
+    FillTiles();
+    noAdsBanner->SetActive(ReasonToHideNoAdsBanner().empty());
+    RefreshFreeCoins();
+    RefreshPremiumPacks();
+    RefreshFppBundles(true);
+    for (const Ref<UI_FppBundle>& tile : fppBundles) tile->UpdateTimer();
+    // The offers of the day as they stand; when they are due to change, the first opening draws new ones.
+    const DateTime endTime = MasterManager::SaveManager().GetDate(SavedStrings::LastStoreRefreshDate).AddDays(1);
+    if (endTime < Time::LocalNow()) return;
+    dailyAnimal->Initialise(dailyAnimal->SavedAnimalID(), 1, SaleState::OfOffer("DailyDeal"));
+    newAnimal->Initialise(newAnimal->SavedAnimalID(), 1, SaleState::OfOffer("FeatureDeal", "FeaturedDeal"));
+    for (const Ref<UI_FeaturedUnit>& tile : {dailyAnimal, newAnimal})
+        tile->GetNode().SetActive(tile->SavedAnimalID() >= 0);
+}
+
+// Once: the catalogue does not change while the game runs.
+void UI_StoreScreen::MakeTiles() {
+    if (!chestTiles.empty() || !coinTiles.empty() || !gemTiles.empty()) return;
     const StoreInfo& store = MasterManager::StoreInfo();
     for (const StoreChest& chest : store.chests)
-        AddTile<UI_StoreChest>(chests, EnumName(chest.storeID)).Initialise(chest);
-    for (int i = 0; i < Count(store.coinPacks); ++i) {
-        AddTile<UI_CoinPack>(coins, store.coinPacks[i].itemID).Initialise(store.coinPacks[i], i);
-    }
-    for (int i = 0; i < Count(store.gemPacks); ++i) {
-        AddTile<UI_GemPack>(gems, EnumName(store.gemPacks[i].storeID)).Initialise(store.gemPacks[i], i);
-    }
+        chestTiles.push_back(&AddTile<UI_StoreChest>(chests, EnumName(chest.storeID)));
+    for (const CoinPack& pack : store.coinPacks) coinTiles.push_back(&AddTile<UI_CoinPack>(coins, pack.itemID));
+    for (const GemPack& pack : store.gemPacks) gemTiles.push_back(&AddTile<UI_GemPack>(gems, EnumName(pack.storeID)));
+}
+
+void UI_StoreScreen::FillTiles() const {
+    const StoreInfo& store = MasterManager::StoreInfo();
+    for (int i = 0; i < Count(chestTiles); ++i) chestTiles[i]->Initialise(store.chests[i]);
+    for (int i = 0; i < Count(coinTiles); ++i) coinTiles[i]->Initialise(store.coinPacks[i], i);
+    for (int i = 0; i < Count(gemTiles); ++i) gemTiles[i]->Initialise(store.gemPacks[i], i);
     for (const CardPack& pack : store.cardPacks)
         (pack.type == CardPackTypes::Super ? superCardPack : cardPack)->Initialise(pack);
     for (const PremiumPack& pack : store.premiumPacks)
         (pack.type == PremiumPackTypes::FPP ? fpp : premiumPack)->Initialise(pack);
     for (int i = 0; i < std::min(Count(fppBundles), Count(store.unitPacks)); ++i)
         fppBundles[i]->Initialise(store.unitPacks[i]);
-
-    RefreshFppBundles(true);
-    RefreshFeaturedAnimals(true);
 }
 
 void UI_StoreScreen::OnFrame() {

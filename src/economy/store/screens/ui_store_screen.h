@@ -10,9 +10,12 @@
 class Label;
 class ScrollView;
 class UI_CardPack;
+class UI_CoinPack;
 class UI_FeaturedUnit;
 class UI_FppBundle;
+class UI_GemPack;
 class UI_PremiumPack;
+class UI_StoreChest;
 class UILocLabelBase;
 
 // The store: a tile for all that the catalogue sells, the offers of the day, and the coins that adverts pay.
@@ -46,6 +49,10 @@ public:
     std::vector<Ref<UI_FppBundle>> fppBundles;  // In the catalogue's order.
 
     void WhenEnabled();
+    // Makes and fills the tiles before the store first opens, hidden, so that their pictures can be painted while the
+    // player is elsewhere. It draws no offer, saves nothing and reports nothing: the first opening still does all that
+    // it did, and fills the tiles again, since prices and remote settings may have come in between.
+    void BuildAhead();
     void WatchAd();
     void BuyFPP();
     void UpdateNoAdsBanner() const;
@@ -63,6 +70,8 @@ private:
     void OnFrame() override;
 
     void Initalise();  // Only the first call counts.
+    void MakeTiles();
+    void FillTiles() const;
     void SetFocus();
     void RefreshPremiumPacks() const;
     void RefreshFppBundles(bool initialSetup) const;
@@ -72,6 +81,9 @@ private:
     void AdWatchSuccessfulCallback();
 
     bool initialised = false;
+    std::vector<Ref<UI_StoreChest>> chestTiles;
+    std::vector<Ref<UI_CoinPack>> coinTiles;
+    std::vector<Ref<UI_GemPack>> gemTiles;
     Ref<Node> focusObject;
     DateTime currentEndTime;  // Of the daily offers, in local time.
 };

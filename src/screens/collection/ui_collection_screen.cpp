@@ -38,10 +38,21 @@ void UI_CollectionScreen::WhenEnabled() {
     FillTiles();
 }
 
-void UI_CollectionScreen::BuildAhead() { FillTiles(); }
+void UI_CollectionScreen::BuildAhead() { StartRoutine(MakeTilesAhead()); }
+
+Routine UI_CollectionScreen::MakeTilesAhead() {
+    // Each card takes a portrait of its unit: all of them in one frame would make it long.
+    constexpr int cardsPerFrame = 6;
+    for (std::size_t made = tiles.size();; made = tiles.size()) {
+        MakeTiles(cardsPerFrame);
+        if (tiles.size() == made) break;
+        co_await NextFrame();
+    }
+    FillTiles();
+}
 
 void UI_CollectionScreen::FillTiles() {
-    if (tiles.empty()) MakeTiles();
+    MakeTiles();
     animalsScrollRect->SetVerticalPosition(1.0f);
 
     const ArmyManager& army = MasterManager::ArmyManager();
@@ -54,13 +65,14 @@ void UI_CollectionScreen::FillTiles() {
     animalsAmount->SetText(fmt::format("{}/{}", animalsUnlocked, tiles.size()));
 }
 
-void UI_CollectionScreen::MakeTiles() {
+void UI_CollectionScreen::MakeTiles(int most) {
     const AnimalsContainer& catalogue = MasterManager::AnimalsContainer();
     std::vector<const UnitData*> units;
     for (const UnitData& unit : catalogue.AllAnimals()) units.push_back(&unit);
     std::ranges::stable_sort(units, {}, AlbumOrder);
 
-    for (const UnitData* unit : units) {
+    for (; Count(tiles) < Count(units) && most > 0; --most) {
+        const UnitData* unit = units[tiles.size()];
         const int era = std::min(ToInt(catalogue.GetUnitEarliestArea(unit->id)), Count(areaContainers) - 1);
         const Node& card = Instantiate(*areaContainers.at(era), EnumName(unit->animalEnum), animalTilePrefab);
         tiles.push_back(card.FindBelow<UI_AnimalTileCollection>());

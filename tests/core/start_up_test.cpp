@@ -7,8 +7,12 @@
 #include "engine/base/assets.h"
 #include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/widget.h"
 #include "support/data_overlay.h"
 #include "support/game_test.h"
+#include "ui/panels/panel.h"
 
 using testing::HasSubstr;
 
@@ -28,6 +32,22 @@ public:
 
     int starts = 0;
 };
+
+// The pictures under a node, each as its file and its size.
+std::multiset<std::pair<std::string, std::pair<int, int>>> PicturesBelow(const Node& node) {
+    std::multiset<std::pair<std::string, std::pair<int, int>>> pictures;
+    for (const Ref<Image>& image : node.FindAllBelow<Image>(Search::IncludeHidden)) {
+        if (image->sprite.path.empty()) continue;
+        const Vec2 size = Widget::Of(image->GetNode()).Size();
+        pictures.insert({image->sprite.path, {static_cast<int>(size.x), static_cast<int>(size.y)}});
+    }
+    return pictures;
+}
+
+std::string TopLayer() {
+    const std::vector<Canvas*> layers = Canvas::Layers();
+    return layers.empty() ? "" : layers.back()->GetNode().name;
+}
 
 }  // namespace
 
@@ -56,6 +76,35 @@ TEST_F(StartUp, ServicesStartInTurnAfterTheSplashAndHoldTheGameSceneBack) {
     second.Answer();
     Frames(3);
     EXPECT_EQ(scenes.ActiveName(), "Game");
+}
+
+// The loading screen lies over the game scene from its building until the title has had a frame to start in, and the
+// hidden copy of the title's art that it painted behind the splash is the art the title shows, at the same sizes.
+TEST_F(StartUp, TheLoadingScreenCoversTheGameSceneUntilTheTitleHasStarted) {
+    for (int launch = 0; launch < 2; ++launch) {
+        if (launch == 0) StartGame();
+        if (launch == 1) MasterManager::RestartGame();
+        ASSERT_TRUE(RunUntil([this] { return Root().FindChild("TitleArt") != nullptr; }));
+        const auto standIn = PicturesBelow(*Root().FindChild("TitleArt"));
+        ASSERT_TRUE(RunUntil([] { return World::Get<Scenes>().ActiveName() != "Loading"; }));
+
+        EXPECT_FALSE(Root().FindChild("TitleArt"));
+        EXPECT_TRUE(World::Get<Scenes>().StartsCovered());
+        ASSERT_TRUE(RunUntil(MasterManager::Initialized));
+        // Drawn once more over the started title, and gone before the title's own first picture.
+        EXPECT_EQ(TopLayer(), "LoadingScreen");
+        Frames(1);
+        EXPECT_FALSE(Root().FindChild("LoadingScreen"));
+
+        Ref<Panel> splash;
+        for (const Ref<Panel>& panel : Root().FindAllBelow<Panel>(Search::IncludeHidden)) {
+            if (panel->panelID == PanelID::Splash) splash = panel;
+        }
+        ASSERT_TRUE(splash);
+        EXPECT_FALSE(standIn.empty());
+        const auto shown = PicturesBelow(splash->GetNode());
+        for (const auto& picture : standIn) EXPECT_TRUE(shown.contains(picture)) << picture.first;
+    }
 }
 
 TEST_F(StartUp, AServiceThatIsAskedForEarlyStartsItself) {

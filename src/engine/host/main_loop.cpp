@@ -46,12 +46,13 @@ void RunMainLoop(Window& window) {
         // A scene is built at the end of a frame, and starts in the next one, in which its screens are first set up and
         // then first drawn. Each of the three would hold the picture for a frame or more, and together for several: the
         // window is shown its last picture once more after the building and again in the frame that starts the scene,
-        // whose own picture comes in the frame after.
-        const bool starting = World::Get<Scenes>().Builds() != builds;
+        // whose own picture comes in the frame after. A scene that starts beneath a picture kept from the one before
+        // has nothing of its own to draw yet, and that picture goes on moving in its starting frame.
+        const bool startingUnseen = World::Get<Scenes>().Builds() != builds && !World::Get<Scenes>().StartsCovered();
         builds = World::Get<Scenes>().Builds();
         // The first picture is the first scene's, not an empty window a frame before it.
         const bool drawing = window.IsVisible() && World::Get<Renderer>().HasAnythingToShow();
-        world.Step(drawing ? (starting ? redraw : draw) : nullptr);
+        world.Step(drawing ? (startingUnseen ? redraw : draw) : nullptr);
         if (World::Get<Scenes>().Builds() != builds && window.IsVisible()) redraw();
 
         // Where the display does not pace the frames, or is faster than wanted, the clock does.

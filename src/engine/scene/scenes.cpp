@@ -41,6 +41,7 @@ void Scenes::ActivateIfReady() {
 
     world.DestroyScene(false);
     activeName = scene.name;
+    startsCovered = std::exchange(coverNextStart, false);
     ++builds;
     const BuildScope scope;
     try {

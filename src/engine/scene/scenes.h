@@ -32,6 +32,11 @@ public:
     void AllowActivation() { activationAllowed = true; }
     bool IsLoading() const { return loading.has_value(); }
 
+    // The scene to come starts beneath a picture kept from this one, which covers the whole screen until the new scene
+    // can show itself: the frame that starts it may be drawn, since nothing of the new scene is seen in it.
+    void CoverNextStart() { coverNextStart = true; }
+    bool StartsCovered() const { return startsCovered; }
+
     const std::string& ActiveName() const { return activeName; }
     // How many scenes have been built so far; a change shows that one was built at the end of the last frame.
     int Builds() const { return builds; }
@@ -44,6 +49,8 @@ private:
     std::string activeName;
     std::optional<int> loading;
     bool activationAllowed = false;
+    bool coverNextStart = false;
+    bool startsCovered = false;
     int builds = 0;
     Ref<Component> loader;
     RoutineHandle preloading;

@@ -1,7 +1,12 @@
 #include "screens/menu/loading_screen_layout.h"
 
 #include "core/main_scene_loader.h"
+#include "core/master_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/alpha_group.h"
+#include "engine/widgets/canvas.h"
+#include "screens/menu/ui_splash_screen_layout.h"
 #include "ui/kit/kit.h"
 
 using namespace kit;
@@ -29,14 +34,36 @@ Element Holding() {
     });
 }
 
+// Keeps the loading screen over the game scene while that is built and started, which takes a long frame each: the
+// holding picture goes on moving beneath nothing but itself, where the window would otherwise show one picture
+// throughout. It goes once the title has had a frame of its own to start in, so that the title's first picture is
+// one of it already under way, its art painted behind the splash.
+class CoverUntilTitle final : public Component {
+    void OnFirstFrame() override { StartRoutine(Cover()); }
+
+    Routine Cover() {
+        GetNode().KeepAcrossScenes();
+        World::Get<Scenes>().CoverNextStart();
+        const int builds = World::Get<Scenes>().Builds();
+        co_await Until([builds] { return World::Get<Scenes>().Builds() != builds && MasterManager::Initialized(); });
+        co_await NextFrame();
+        co_await EndOfFrame();
+        GetNode().Destroy();
+    }
+};
+
 }  // namespace
 
 void BuildLoadingScreen(Node& root, MainSceneLoader& loader) {
     // A flash of light between the two, rather than a dip into the dark.
-    AddLayer(root, "LoadingScreen", order::panels,
-             {
-                 Holding(),
-                 Splash().Named("Splash").Alpha().Bind(loader.splashCanvasGroup),
-                 Solid(cream).Named("Fade").Alpha(0.0f).Bind(loader.fadeCanvasGroup),
-             });
+    Node& screen = AddLayer(root, "LoadingScreen", order::loading,
+                            {
+                                Holding(),
+                                Splash().Named("Splash").Alpha().Bind(loader.splashCanvasGroup),
+                                Solid(cream).Named("Fade").Alpha(0.0f).Bind(loader.fadeCanvasGroup),
+                            });
+    screen.Add<CoverUntilTitle>();
+
+    // Never shown: the painters fill in its pictures in the splash's spare time.
+    AddLayer(root, "TitleArt", order::panels, SplashScreenArt()).Get<Canvas>()->SetEnabled(false);
 }

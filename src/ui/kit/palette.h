@@ -39,6 +39,7 @@ inline constexpr int popups = 400;
 inline constexpr int effects = 500;
 inline constexpr int fade = 600;
 inline constexpr int blocker = 700;
+inline constexpr int loading = 800;  // Stays over the game scene while it starts beneath.
 }  // namespace order
 
 }  // namespace kit

@@ -60,7 +60,9 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
     if (!store || store->AtlasWidth() < atlasWidth) {
         store.emplace(atlasWidth, [this] { batch.Flush(); });
         // A screen that opens for the first time paints all its art at once rather than one picture after another.
-        batch.beforeDrawing = [this] { store->Finish(); };
+        batch.beforeDrawing = [this] {
+            if (!drawingStandIns) store->Finish();
+        };
     }
     canvasScale = Canvas::PixelsPerUnit();
     // Until the window's new size is drawn with its own pictures, those of the size before stand in for the ones still
@@ -88,14 +90,19 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
     try {
         // A frame that needs more than the atlas holds has already drawn what it gathered before room was made in the
         // atlas, and would meet the same again in the next frame: it paints the rest at once instead of waiting.
-        // One whose pictures still to be painted all have stand-ins is drawn with those.
-        if (mayWait && store->Restarts() == restarts && !store->PaintAhead(smallPainting) && (!stoodIn || lacking)) {
+        const bool painting = mayWait && store->Restarts() == restarts && !store->PaintAhead(smallPainting);
+        if (painting && (!stoodIn || lacking)) {
             batch.Discard();
             return false;
         }
+        // One whose pictures still to be painted all have stand-ins is drawn with those, and the painters go on with
+        // its own beside the frames that follow.
+        drawingStandIns = painting;
         batch.End();
+        drawingStandIns = false;
     } catch (...) {
         // A picture that could not be painted leaves nothing of this frame to be drawn in the next.
+        drawingStandIns = false;
         batch.Discard();
         throw;
     }

@@ -82,7 +82,8 @@ private:
     bool standingIn = false;
     bool stoodIn = false;
     bool lacking = false;
-    bool asking = false;                                           // Only asking for pictures.
+    bool drawingStandIns = false;  // Which are painted already, while the painters paint what they stand in for.
+    bool asking = false;           // Only asking for pictures.
     std::unordered_map<std::string, std::optional<SvgArt>> files;  // Empty where a file could not be read.
     // After the art, so that its painters have stopped before the art that they paint goes.
     std::optional<PictureStore> store;

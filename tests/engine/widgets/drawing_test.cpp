@@ -199,17 +199,23 @@ TEST_F(CanvasDrawing, AMissingPictureIsLoggedOnceAndDrawsNothing) {
 // Draws the canvases that are showing as a window's frame does, which may wait for its pictures.
 class WindowFrames : public CanvasDrawing {
 protected:
-    WindowFrames() : target(Screen::Size()) {}
+    // Red with a middle of blue, and not sliced: painted at the size that it is shown.
+    WindowFrames() : target(Screen::Size()) {
+        WriteFile(home / "tile.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><path
+            d="M0 0H40V40H0Z" fill="red"/><path d="M4 4H36V36H4Z" fill="blue" class="base"/></svg>)");
+    }
 
     // Says whether the frame was drawn.
-    bool Frame() {
-        target.Use();
+    bool Frame() { return Frame(target); }
+    bool Frame(gl::RenderTarget& into) {
+        into.Use();
         return painter.DrawAll(device, WidgetList(), true);
     }
     // Frames until one is drawn, and how many were not.
-    int FramesWaited() {
+    int FramesWaited() { return FramesWaited(target); }
+    int FramesWaited(gl::RenderTarget& into) {
         int waited = 0;
-        while (!Frame() && waited < 1000) {
+        while (!Frame(into) && waited < 1000) {
             ++waited;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -223,8 +229,6 @@ protected:
     }
     // A layer that is not showing, with a picture 150 pixels square at the top left, red with a middle of this colour.
     Canvas& AddHiddenLayer(Color color) {
-        WriteFile(home / "tile.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><path
-            d="M0 0H40V40H0Z" fill="red"/><path d="M4 4H36V36H4Z" fill="blue" class="base"/></svg>)");
         Node& layer = Widget::Create(Root(), "Layer").GetNode();
         Canvas& canvas = layer.Add<Canvas>().SetOrder(1);
         Widget::Create(layer, "Art").SetSize({300, 300}).Pin(Anchor::topLeft).GetNode().Add<Image>().sprite =
@@ -336,6 +340,45 @@ TEST_F(WindowFrames, ArtSeenLatelyIsKeptWhenTheAtlasFillsUp) {
     before->SetActive(true);
     EXPECT_LT(FramesWaited(), 1000);
     EXPECT_NEAR(target.Read().At(270, 400).r, 0.2f, 0.01f);
+}
+
+// Making the window whole again after making it small used to hold the last picture until every picture of the screen
+// was painted again at the whole size.
+TEST_F(WindowFrames, AResizedScreenIsDrawnAtOnceAndSoonWithItsOwnPictures) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Without a second thread all is painted at once";
+    Widget::Create(canvas, "Art").SetSize({800, 800}).Pin(Anchor::topLeft).GetNode().Add<Image>().sprite = "tile.svg";
+    Widget::Create(canvas, "Text").SetHeight(200).PinY(1).GetNode().Add<Label>().SetText("Stays");
+    // The screen as a painter that never saw another size draws it.
+    const auto exact = [] {
+        gl::Device fresh;
+        gl::RenderTarget picture(Screen::Size());
+        picture.Use();
+        fresh.Get<CanvasPainter>().DrawAll(fresh, WidgetList());
+        return picture.Read();
+    };
+    Screen::Resize({1080, 1920});
+    gl::RenderTarget whole(Screen::Size());
+    FramesWaited(whole);
+    EXPECT_TRUE(Frame(whole));
+    const Picture wholeShot = exact();
+    ASSERT_TRUE(whole.Read() == wholeShot);
+
+    Screen::Resize({540, 960});
+    ASSERT_TRUE(Frame()) << "The window held its last picture";
+    // The art is whole, from its larger picture.
+    EXPECT_EQ(target.Read().At(10, 200), red);
+    EXPECT_EQ(target.Read().At(200, 200), blue);
+    const Picture smallShot = exact();
+    for (int frame = 0; frame < 1000 && !(target.Read() == smallShot); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(Frame());
+    }
+    EXPECT_TRUE(target.Read() == smallShot);
+
+    // The whole size's pictures were kept.
+    Screen::Resize({1080, 1920});
+    EXPECT_TRUE(Frame(whole));
+    EXPECT_TRUE(whole.Read() == wholeShot);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/widgets/drawing/canvas_painter.h"
 
+#include <algorithm>
+
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
 #include "engine/input/screen.h"
@@ -16,7 +18,7 @@ constexpr float blurryScale = 1.35f;
 // Pictures of fewer pixels than this in all are painted in the frame that asks for them, as a ticking timer's or a
 // health bar's text is: a frame waits only for a new screen's worth of painting.
 constexpr int smallPainting = 128 * 128;
-// Texts kept shaped, which is more than any screen shows.
+// Texts kept shaped, which is more than any screen shows; as many looks of texts and of art are remembered as shown.
 constexpr std::size_t mostShapes = 1024;
 
 // A cache key made of the bytes of some plain values and a text.
@@ -30,6 +32,17 @@ std::string Key(std::string_view text, const Values&... values) {
 Vec2 PointOf(const Rect& rect, Vec2 share) { return rect.min + rect.Size() * share; }
 Vec2 ShareOf(const Rect& rect, Vec2 point) { return (point - rect.min) / rect.Size(); }
 
+// Forgets the older half of what is kept, by when each was last used, which keeps what the screens on show use.
+template <class Kept>
+void ForgetOlderHalf(std::unordered_map<std::string, Kept>& kept) {
+    std::vector<std::uint64_t> uses;
+    uses.reserve(kept.size());
+    for (const auto& [key, one] : kept) uses.push_back(one.lastUse);
+    const auto middle = uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 2);
+    std::ranges::nth_element(uses, middle);
+    std::erase_if(kept, [oldest = *middle](const auto& one) { return one.second.lastUse < oldest; });
+}
+
 Rect Inscribed(const Rect& rect, Vec2 shape) {
     const Vec2 ratio = rect.Size() / shape;
     const Vec2 half = shape * std::min(ratio.x, ratio.y) / 2.0f;
@@ -40,16 +53,29 @@ Rect Inscribed(const Rect& rect, Vec2 shape) {
 
 bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool mayWait) {
     const int atlasWidth = Screen::Height() > tallestSmallScreen ? 4096 : 2048;
-    if (!store || store->AtlasWidth() != atlasWidth) {
+    // A window that is made smaller keeps the larger atlas, and with it the pictures of its larger size: a player who
+    // makes the window whole again after making it small finds most of them kept, and the rest stand in for each
+    // other while they are painted (see PatchOf). A new atlas would start empty, and making it waits for the painters
+    // of the old one to finish what they paint.
+    if (!store || store->AtlasWidth() < atlasWidth) {
         store.emplace(atlasWidth, [this] { batch.Flush(); });
         // A screen that opens for the first time paints all its art at once rather than one picture after another.
-        batch.beforeDrawing = [this] { store->Finish(); };
+        batch.beforeDrawing = [this] {
+            if (!drawingStandIns) store->Finish();
+        };
     }
     canvasScale = Canvas::PixelsPerUnit();
+    // Until the window's new size is drawn with its own pictures, those of the size before stand in for the ones still
+    // being painted: each a whole picture, a little soft for a frame or two, rather than the last picture held or a
+    // screen half drawn.
+    if (Screen::Size() != drawnAt) resizing = true;
+    watching = mayWait;
+    standingIn = mayWait && resizing;
+    stoodIn = lacking = false;
 
     batch.Begin(device, Screen::Size());
     const std::uint64_t restarts = store->Restarts();
-    store->BeginFrame();
+    store->BeginFrame(watching);
     for (const WidgetList::Entry& entry : widgets.Uncovered()) {
         if (entry.color.a <= 0.0f || entry.clip.IsEmpty()) continue;
         toScreen = entry.toScreen;
@@ -64,16 +90,24 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
     try {
         // A frame that needs more than the atlas holds has already drawn what it gathered before room was made in the
         // atlas, and would meet the same again in the next frame: it paints the rest at once instead of waiting.
-        if (mayWait && store->Restarts() == restarts && !store->PaintAhead(smallPainting)) {
+        const bool painting = mayWait && store->Restarts() == restarts && !store->PaintAhead(smallPainting);
+        if (painting && (!stoodIn || lacking)) {
             batch.Discard();
             return false;
         }
+        // One whose pictures still to be painted all have stand-ins is drawn with those, and the painters go on with
+        // its own beside the frames that follow.
+        drawingStandIns = painting;
         batch.End();
+        drawingStandIns = false;
     } catch (...) {
         // A picture that could not be painted leaves nothing of this frame to be drawn in the next.
+        drawingStandIns = false;
         batch.Discard();
         throw;
     }
+    drawnAt = Screen::Size();
+    resizing = stoodIn;
     return true;
 }
 
@@ -139,9 +173,29 @@ Patch CanvasPainter::PatchOf(const Sprite& sprite, Vec2 size, bool grey) {
     }
     const float longest = std::min(largestPicture, static_cast<float>(Screen::Height()));
     const Vec2i pixels(glm::clamp(glm::round(size * PixelsPerUnit()), 1.0f, longest));
-    return store->FetchLater(PictureStore::Kind::Art,
-                             Key(sprite.path, pixels, sprite.paint.value_or(Colors::clear), grey), pixels,
-                             [art, pixels, paint = sprite.paint, grey] { return art->Paint(pixels, paint, grey); });
+    const std::string look = Key(sprite.path, sprite.paint.value_or(Colors::clear), grey);
+    const std::string key = Key(look, pixels);
+    const Patch patch =
+        store->FetchLater(PictureStore::Kind::Art, key, pixels,
+                          [art, pixels, paint = sprite.paint, grey] { return art->Paint(pixels, paint, grey); });
+    if (!watching || asking) return patch;
+    if (!store->IsUnpainted(PictureStore::Kind::Art, key)) {
+        auto [shown, isNew] = shownArt.try_emplace(look);
+        shown->second = {key, ++showings};
+        if (isNew && shownArt.size() > mostShapes) ForgetOlderHalf(shownArt);
+        return patch;
+    }
+    // Its picture at the size before is filtered to this one, as a widget that is scaled is. It is fetched after the
+    // new one is asked for, which may make room by putting out what was fetched before.
+    if (const auto shown = shownArt.find(look); standingIn && shown != shownArt.end() && shown->second.key != key) {
+        const std::optional<Patch> standIn = store->Find(PictureStore::Kind::Art, shown->second.key);
+        if (standIn && !store->IsUnpainted(PictureStore::Kind::Art, shown->second.key)) {
+            stoodIn = true;
+            return *standIn;
+        }
+    }
+    lacking = true;
+    return patch;
 }
 
 void CanvasPainter::DrawImage(const Image& image, const Rect& bounds) {
@@ -252,14 +306,31 @@ void CanvasPainter::DrawText(const std::string& text, const TextStyle& style, co
     // Fading a text must not shape it again.
     TextStyle solid = style;
     solid.color.a = 1.0f;
-    const std::string key = Key(style.font + '\n' + text, scale, fit.fontSize, style.wrap ? fit.wrapWidth : 0.0f,
-                                solid.color, style.outline, style.outlineColor, style.shadow, style.align,
-                                style.lineHeight, style.rich, style.rightToLeft, style.weight);
+    const std::string look = Key(style.font + '\n' + text, fit.fontSize, style.wrap ? fit.wrapWidth : 0.0f, solid.color,
+                                 style.outline, style.outlineColor, style.shadow, style.align, style.lineHeight,
+                                 style.rich, style.rightToLeft, style.weight);
+    const std::string key = Key(look, scale);
     auto [shaped, isNew] = shapes.try_emplace(key);
     shaped->second.lastUse = ++shapings;
     if (isNew) {
         shaped->second.run = std::make_shared<const Typesetter::GlyphRun>(Typesetter::Shape(text, solid, fit, scale));
-        if (shapes.size() > mostShapes) ForgetOldShapes();
+        if (shapes.size() > mostShapes) ForgetOlderHalf(shapes);
+    }
+    const std::shared_ptr<const Typesetter::GlyphRun> run = shaped->second.run;
+    if (standingIn && !asking) {
+        const auto painted = [&](const Typesetter::GlyphRun::Picture& picture) {
+            return store->Find(PictureStore::Kind::Text, picture.key) &&
+                   !store->IsUnpainted(PictureStore::Kind::Text, picture.key);
+        };
+        if (!std::ranges::all_of(run->pictures, painted) && DrawStandIn(style, fit, topLeft, look)) {
+            // Its own glyphs are painted meanwhile.
+            for (const Typesetter::GlyphRun::Picture& picture : run->pictures) {
+                if (store->Find(PictureStore::Kind::Text, picture.key)) continue;
+                store->FetchLater(PictureStore::Kind::Text, picture.key, picture.size,
+                                  [run, &picture] { return Typesetter::PaintGlyph(picture); });
+            }
+            return;
+        }
     }
 
     // Glyphs are laid on where the picture of the whole text would lie, each from a picture of its own. A screen's new
@@ -269,7 +340,7 @@ void CanvasPainter::DrawText(const std::string& text, const TextStyle& style, co
     const float margin = static_cast<float>(Typesetter::Margin(style, fit, scale)) / scale;
     const Vec2 corner = topLeft + Vec2(-margin, margin);
     const Color color = tint.WithAlpha(tint.a * style.color.a);
-    const std::shared_ptr<const Typesetter::GlyphRun>& run = shaped->second.run;
+    bool allPainted = true;
     for (const Typesetter::GlyphRun::Quad& quad : run->quads) {
         const Typesetter::GlyphRun::Picture& picture = run->pictures[quad.picture];
         // Most glyphs are kept already, and their painting need not be made.
@@ -277,20 +348,45 @@ void CanvasPainter::DrawText(const std::string& text, const TextStyle& style, co
         const Patch patch = kept ? *kept
                                  : store->FetchLater(PictureStore::Kind::Text, picture.key, picture.size,
                                                      [run, &picture] { return Typesetter::PaintGlyph(picture); });
+        if (watching && store->IsUnpainted(PictureStore::Kind::Text, picture.key)) allPainted = false;
         const Vec2 size = Vec2(patch.pixels) / scale;
         const Vec2 min = corner + Vec2(quad.corner.x, -quad.corner.y) / scale - Vec2(0.0f, size.y);
         DrawRect({patch, quad.color * color}, {min, min + size}, whole);
     }
+    if (!watching || asking) return;
+    if (!allPainted) {
+        lacking = true;
+        return;
+    }
+    auto [shown, isNewLook] = shownText.try_emplace(look);
+    shown->second = {run, scale, ++showings};
+    if (isNewLook && shownText.size() > mostShapes) ForgetOlderHalf(shownText);
 }
 
-void CanvasPainter::ForgetOldShapes() {
-    // The older half goes, which keeps what the screens on show use.
-    std::vector<std::uint64_t> uses;
-    uses.reserve(shapes.size());
-    for (const auto& [key, shaped] : shapes) uses.push_back(shaped.lastUse);
-    const auto middle = uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 2);
-    std::ranges::nth_element(uses, middle);
-    std::erase_if(shapes, [oldest = *middle](const auto& shaped) { return shaped.second.lastUse < oldest; });
+bool CanvasPainter::DrawStandIn(const TextStyle& style, const Typesetter::Fit& fit, Vec2 topLeft,
+                                const std::string& look) {
+    const auto shown = shownText.find(look);
+    if (shown == shownText.end()) return false;
+    const Typesetter::GlyphRun& run = *shown->second.run;
+    const float scale = shown->second.scale;
+    std::vector<Patch> patches;
+    patches.reserve(run.pictures.size());
+    for (const Typesetter::GlyphRun::Picture& picture : run.pictures) {
+        const std::optional<Patch> kept = store->Find(PictureStore::Kind::Text, picture.key);
+        if (!kept || store->IsUnpainted(PictureStore::Kind::Text, picture.key)) return false;
+        patches.push_back(*kept);
+    }
+    // Laid on as at its own size, where the units are the same and each glyph's picture is a little larger or smaller.
+    const float margin = static_cast<float>(Typesetter::Margin(style, fit, scale)) / scale;
+    const Vec2 corner = topLeft + Vec2(-margin, margin);
+    const Color color = tint.WithAlpha(tint.a * style.color.a);
+    for (const Typesetter::GlyphRun::Quad& quad : run.quads) {
+        const Vec2 size = Vec2(patches[quad.picture].pixels) / scale;
+        const Vec2 min = corner + Vec2(quad.corner.x, -quad.corner.y) / scale - Vec2(0.0f, size.y);
+        DrawRect({patches[quad.picture], quad.color * color}, {min, min + size}, whole);
+    }
+    stoodIn = true;
+    return true;
 }
 
 void CanvasPainter::DrawStamp(const Sprite& sprite, const Rect& rect, const Affine& place, Color color, bool additive) {

@@ -46,7 +46,8 @@ private:
     void DrawRect(const Brush& brush, const Rect& rect, const Rect& part);
     QuadBatch::Corner CornerAt(const Brush& brush, Vec2 point, Vec2 inPicture) const;
 
-    void ForgetOldShapes();
+    // The pictures of a text at another size, if they are all painted and kept, laid on in place of its own.
+    bool DrawStandIn(const TextStyle& style, const Typesetter::Fit& fit, Vec2 topLeft, const std::string& look);
 
     // A text shaped once for as long as it is drawn alike.
     struct Shaped {
@@ -54,11 +55,35 @@ private:
         std::shared_ptr<const Typesetter::GlyphRun> run;
         std::uint64_t lastUse = 0;
     };
+    // The last picture of a piece of art or of a text that was drawn whole, at whatever size: what stands in for it
+    // while it is painted at a new one. Art and text are told by their look, which leaves out the size.
+    struct ShownArt {
+        std::string key;
+        std::uint64_t lastUse = 0;
+    };
+    struct ShownText {
+        std::shared_ptr<const Typesetter::GlyphRun> run;
+        float scale = 1.0f;
+        std::uint64_t lastUse = 0;
+    };
 
     QuadBatch batch;
     std::unordered_map<std::string, Shaped> shapes;
     std::uint64_t shapings = 0;
-    bool asking = false;                                           // Only asking for pictures.
+    std::unordered_map<std::string, ShownArt> shownArt;
+    std::unordered_map<std::string, ShownText> shownText;
+    std::uint64_t showings = 0;
+    // The screen's size when a frame was last drawn, and whether the frames since it changed may draw stand-ins.
+    Vec2i drawnAt;
+    bool resizing = false;
+    // Of the frame being drawn: whether it waits for its pictures rather than painting them at once, whether it may
+    // draw stand-ins, whether it drew one, and whether a picture not yet painted had none.
+    bool watching = false;
+    bool standingIn = false;
+    bool stoodIn = false;
+    bool lacking = false;
+    bool drawingStandIns = false;  // Which are painted already, while the painters paint what they stand in for.
+    bool asking = false;           // Only asking for pictures.
     std::unordered_map<std::string, std::optional<SvgArt>> files;  // Empty where a file could not be read.
     // After the art, so that its painters have stopped before the art that they paint goes.
     std::optional<PictureStore> store;

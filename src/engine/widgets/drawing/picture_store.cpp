@@ -118,6 +118,23 @@ std::optional<Patch> PictureStore::Find(Kind kind, const std::string& key) {
     return patch;
 }
 
+void PictureStore::BeginFrame(bool watch) {
+    frameStart = uses + 1;
+    watching = watch;
+    for (auto& keys : unpainted) keys.clear();
+    if (!watching) return;
+    // Whatever is not painted yet is in one of these; a frame's own Claim and FetchLater add what it takes from them. A
+    // round that the painters have finished is taken in before anything of the frame is drawn.
+    for (const Pending& picture : pending) NoteUnpainted(picture.kind, picture.key);
+    if (round && !crew.Finished()) {
+        for (const Pending& picture : round->jobs) NoteUnpainted(picture.kind, picture.key);
+    }
+}
+
+void PictureStore::NoteUnpainted(Kind kind, const std::string& key) {
+    if (watching) unpainted[kind == Kind::Art ? 0 : 1].insert(key);
+}
+
 void PictureStore::Claim(Kind kind, const std::string& key) {
     if (aheadKeys.empty() && !(round && round->forAhead)) return;
     const std::string id = AheadId(kind, key);
@@ -129,6 +146,7 @@ void PictureStore::Claim(Kind kind, const std::string& key) {
     const auto claimed =
         std::ranges::find_if(ahead, [&](const Pending& picture) { return picture.kind == kind && picture.key == key; });
     aheadPixels -= Area(claimed->pixels);
+    NoteUnpainted(kind, key);
     pending.push_back(std::move(*claimed));
     ahead.erase(claimed);
 }
@@ -161,6 +179,7 @@ Patch PictureStore::FetchLater(Kind kind, const std::string& key, Vec2i pixels, 
     }
     const Place place = IsLarge(pixels) ? PlaceLarge(pixels) : PlaceSmall(BandOf(kind), pixels);
     pending.push_back({kind, key, pixels, place, std::move(paint)});
+    NoteUnpainted(kind, key);
     // Blended until it is known to be opaque, which looks the same.
     return Keep(kind, key, PatchAt(place.surface, place.corner, pixels, false));
 }

@@ -53,8 +53,14 @@ public:
     // next frame; fewer are painted at once. Finish completes them at once too.
     bool PaintAhead(int atOnce);
     int AtlasWidth() const { return atlas->Size().x; }
-    // Before the pictures of a frame are asked for, which tells what that frame has drawn from.
-    void BeginFrame() { frameStart = uses + 1; }
+    // Before the pictures of a frame are asked for, which tells what that frame has drawn from. Where `watching`, the
+    // frame may ask IsUnpainted.
+    void BeginFrame(bool watching = false);
+    // Whether a picture that the frame being drawn has fetched is still to be painted, and must not be shown yet.
+    bool IsUnpainted(Kind kind, const std::string& key) const {
+        const std::unordered_set<std::string>& keys = kind == Kind::Art ? unpainted[0] : unpainted[1];
+        return !keys.empty() && keys.contains(key);
+    }
     // How often room was made in the atlas, which draws the batch so far and may put out what was handed out before.
     std::uint64_t Restarts() const { return restarts; }
 
@@ -141,6 +147,10 @@ private:
     std::uint64_t uses = 0;
     std::uint64_t restarts = 0;
     std::uint64_t frameStart = 0;  // The first use of the frame being drawn.
+    // What the frame being watched has fetched and is still to be painted: the art's, then the text's.
+    bool watching = false;
+    std::unordered_set<std::string> unpainted[2];
+    void NoteUnpainted(Kind kind, const std::string& key);
     std::vector<Pending> pending;
     // Those asked for ahead, in the order asked, and which they are.
     std::vector<Pending> ahead;

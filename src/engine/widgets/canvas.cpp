@@ -29,7 +29,7 @@ struct EnabledCanvases {
             CanvasPainter& painter = device.Get<CanvasPainter>();
             const bool drawn = painter.DrawAll(device, widgets, mayWait);
             if (mayWait) {
-                canvases.AskCovered(painter, widgets);
+                canvases.NoteCover(widgets);
                 // The painters are threads of their own, and a round of pictures for later is taken in and the next
                 // one started as soon as they are done, rather than only in the frames that walk the screens, which
                 // come seldom on a busy machine: between them the painters would stand idle.
@@ -51,14 +51,22 @@ struct EnabledCanvases {
 
     // What a picture that fills the screen covers on the screens on show is seen as soon as it fades or closes: the
     // loading screen's sky and swords under its splash, a menu under a screen opened over it. It is asked for as a
-    // hidden screen is, once for each such cover, in the frame that first draws it.
-    void AskCovered(CanvasPainter& painter, const WidgetList& widgets) {
+    // hidden screen is, once for each such cover, in the next turn of asking rather than in the frame that changed
+    // the screen.
+    void NoteCover(const WidgetList& widgets) {
         const std::optional<std::size_t> cover = widgets.ScreenCover();
-        const Widget* coveredBy = cover ? widgets.Entries()[*cover].widget : nullptr;
-        if (coveredBy == lastCover && coverAskedAt == Screen::Size()) return;
+        const Widget* coveredBy = cover && *cover > 0 ? widgets.Entries()[*cover].widget : nullptr;
+        if (coveredBy == lastCover && coverSeenAt == Screen::Size()) return;
         lastCover = coveredBy;
-        coverAskedAt = Screen::Size();
-        if (cover && *cover > 0) painter.AskAhead(std::span(widgets.Entries()).first(*cover));
+        coverSeenAt = Screen::Size();
+        coverToAsk = coveredBy != nullptr;
+    }
+    void AskCovered(CanvasPainter& painter) {
+        if (!std::exchange(coverToAsk, false)) return;
+        const WidgetList shown;
+        if (const std::optional<std::size_t> cover = shown.ScreenCover(); cover && *cover > 0) {
+            painter.AskAhead(std::span(shown.Entries()).first(*cover));
+        }
     }
 
     // A screen that is not showing has its pictures asked for in spare time, a few layers at a time, once for each
@@ -84,6 +92,7 @@ struct EnabledCanvases {
         constexpr auto enough = std::chrono::milliseconds(2);
         const auto start = std::chrono::steady_clock::now();
         const auto late = [&] { return std::chrono::steady_clock::now() - start > enough; };
+        canvases.AskCovered(painter);
         const std::vector<Canvas*> hidden = Canvas::HiddenLayers();
         bool allMeasured = true;
         for (Canvas* layer : hidden) {
@@ -122,7 +131,8 @@ struct EnabledCanvases {
     Vec2i askedAt;
     std::vector<Measured> measured;     // For the screen's size that the layers were asked at.
     const Widget* lastCover = nullptr;  // Compared only, never followed.
-    Vec2i coverAskedAt;
+    Vec2i coverSeenAt;
+    bool coverToAsk = false;
 };
 
 // Every canvas, enabled or not.

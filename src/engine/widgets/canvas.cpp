@@ -1,6 +1,7 @@
 #include "engine/widgets/canvas.h"
 
 #include <chrono>
+#include <span>
 
 #include "engine/base/lists.h"
 #include "engine/input/screen.h"
@@ -22,10 +23,19 @@ struct EnabledCanvases {
             return World::Get<EnabledCanvases>().asked.emplace().ScreenCover().has_value();
         };
         World::Get<Renderer>().SetOverlay([](gl::Device& device, Vec2i, bool mayWait) {
-            std::optional<WidgetList>& asked = World::Get<EnabledCanvases>().asked;
-            const WidgetList widgets = asked ? std::move(*asked) : WidgetList();
-            asked.reset();
-            return device.Get<CanvasPainter>().DrawAll(device, widgets, mayWait);
+            EnabledCanvases& canvases = World::Get<EnabledCanvases>();
+            const WidgetList widgets = canvases.asked ? std::move(*canvases.asked) : WidgetList();
+            canvases.asked.reset();
+            CanvasPainter& painter = device.Get<CanvasPainter>();
+            const bool drawn = painter.DrawAll(device, widgets, mayWait);
+            if (mayWait) {
+                canvases.NoteCover(widgets);
+                // The painters are threads of their own, and a round of pictures for later is taken in and the next
+                // one started as soon as they are done, rather than only in the frames that walk the screens, which
+                // come seldom on a busy machine: between them the painters would stand idle.
+                painter.PaintIdle();
+            }
+            return drawn;
         });
         World::Get<Renderer>().SetOverlayAhead(AskAhead);
         // Art that has no transparent pixel is drawn without blending, and a driver may compile pictures whose sides
@@ -39,35 +49,90 @@ struct EnabledCanvases {
         }
     }
 
+    // What a picture that fills the screen covers on the screens on show is seen as soon as it fades or closes: the
+    // loading screen's sky and swords under its splash, a menu under a screen opened over it. It is asked for as a
+    // hidden screen is, once for each such cover, in the next turn of asking rather than in the frame that changed
+    // the screen.
+    void NoteCover(const WidgetList& widgets) {
+        const std::optional<std::size_t> cover = widgets.ScreenCover();
+        const Widget* coveredBy = cover && *cover > 0 ? widgets.Entries()[*cover].widget : nullptr;
+        if (coveredBy == lastCover && coverSeenAt == Screen::Size()) return;
+        lastCover = coveredBy;
+        coverSeenAt = Screen::Size();
+        coverToAsk = coveredBy != nullptr;
+    }
+    void AskCovered(CanvasPainter& painter) {
+        if (!std::exchange(coverToAsk, false)) return;
+        const WidgetList shown;
+        if (const std::optional<std::size_t> cover = shown.ScreenCover(); cover && *cover > 0) {
+            painter.AskAhead(std::span(shown.Entries()).first(*cover));
+        }
+    }
+
     // A screen that is not showing has its pictures asked for in spare time, a few layers at a time, once for each
-    // size of the screen. The painters then take the screens that have least left to paint first (see PaintIdle):
-    // a dialog or a reward that opens over a screen is a few small pictures and may come at any moment, and a screen
-    // that is whole helps where half of a large one does not. Whatever is asked for last has room only while the
-    // store has it to spare.
+    // size of the screen, as far as the store has room to spare for them. That room is soon gone at a phone's size,
+    // and the order in which screens are asked decides which are whole when they open. The hierarchy's order would
+    // give it to whatever comes first there: the rewards' sunbursts and glows, a few megapixels each, would take it
+    // from the dialogs, offers and packs that open at any moment and need little. So each screen is first measured
+    // by a dry run, which keeps nothing: one that needs less than a screen's worth of pixels is asked for at once, and
+    // those that need more wait until every screen has been measured and then go cheapest first, so that as many
+    // screens as the room allows are whole. The painters then take the screens that have least left to paint first
+    // (see PaintIdle), for the same reason: a screen that is whole helps where half of a large one does not.
     static void AskAhead(gl::Device& device) {
         CanvasPainter& painter = device.Get<CanvasPainter>();
         painter.PaintIdle();
         EnabledCanvases& canvases = World::Get<EnabledCanvases>();
         if (canvases.askedAt != Screen::Size()) {
             canvases.askedAt = Screen::Size();
-            canvases.askedFor.clear();
+            canvases.measured.clear();
         }
-        std::erase(canvases.askedFor, Ref<Canvas>());
+        std::erase_if(canvases.measured, [](const Measured& layer) { return !layer.layer; });
+        const int screensWorth = Screen::Size().x * Screen::Size().y;
         // Several small layers at a time, and a large one alone.
         constexpr auto enough = std::chrono::milliseconds(2);
         const auto start = std::chrono::steady_clock::now();
-        for (Canvas* layer : Canvas::HiddenLayers()) {
-            if (std::chrono::steady_clock::now() - start > enough) return;
-            if (std::ranges::find(canvases.askedFor, Ref(layer)) != canvases.askedFor.end()) continue;
-            canvases.askedFor.push_back(layer);
-            painter.AskAhead(WidgetList(*layer));
+        const auto late = [&] { return std::chrono::steady_clock::now() - start > enough; };
+        canvases.AskCovered(painter);
+        const std::vector<Canvas*> hidden = Canvas::HiddenLayers();
+        bool allMeasured = true;
+        for (Canvas* layer : hidden) {
+            if (std::ranges::find(canvases.measured, Ref(layer), &Measured::layer) != canvases.measured.end()) continue;
+            if (late()) {
+                allMeasured = false;
+                break;
+            }
+            const WidgetList widgets(*layer);
+            const int pixels = painter.AskAhead(widgets, true);
+            const bool small = pixels <= screensWorth;
+            if (small) painter.AskAhead(widgets);
+            canvases.measured.push_back({layer, pixels, small});
+        }
+        if (!allMeasured) return;
+        std::vector<Measured*> waiting;
+        for (Measured& layer : canvases.measured) {
+            if (!layer.asked && std::ranges::find(hidden, layer.layer.Get()) != hidden.end()) waiting.push_back(&layer);
+        }
+        std::ranges::stable_sort(waiting, {}, &Measured::pixels);
+        for (Measured* layer : waiting) {
+            if (late()) return;
+            layer->asked = true;
+            painter.AskAhead(WidgetList(*layer->layer));
         }
     }
+
+    struct Measured {
+        Ref<Canvas> layer;
+        int pixels = 0;  // Of what it needed when it was measured.
+        bool asked = false;
+    };
 
     std::vector<Ref<Canvas>> list;
     std::optional<WidgetList> asked;  // Within a frame, from the renderer's question to its drawing.
     Vec2i askedAt;
-    std::vector<Ref<Canvas>> askedFor;
+    std::vector<Measured> measured;     // For the screen's size that the layers were asked at.
+    const Widget* lastCover = nullptr;  // Compared only, never followed.
+    Vec2i coverSeenAt;
+    bool coverToAsk = false;
 };
 
 // Every canvas, enabled or not.

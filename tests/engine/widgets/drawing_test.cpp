@@ -196,6 +196,81 @@ TEST_F(CanvasDrawing, AMissingPictureIsLoggedOnceAndDrawsNothing) {
     EXPECT_EQ(Logged("nowhere.svg"), 1);
 }
 
+// The window's own frames, each followed by a turn of painting ahead, which asks for a few screens that are not
+// showing and lets the painters go on with them.
+class WindowTurns : public CanvasDrawing {
+protected:
+    WindowTurns() {
+        WriteFile(home / "plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10"><path
+            d="M0 0H40V10H0Z" fill="red" class="base"/></svg>)");
+    }
+    // Frames for as long as the painters need for what is asked here, on a busy machine too.
+    void Turns() {
+        for (int turn = 0; turn < 400; ++turn) {
+            renderer.DrawToWindow(Screen::Size());
+            renderer.PrepareOverlayAhead();
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
+    }
+    // Whether the next frame is drawn rather than waiting for its pictures.
+    bool Drawn() {
+        renderer.DrawToWindow(Screen::Size());
+        return renderer.LastFrame().drawCalls > 0;
+    }
+    // A plain picture of this shade and size in pixels, as a layer's art.
+    static void AddPlain(Node& parent, Vec2i pixels, Color shade) {
+        Widget::Create(parent, "Plain")
+            .SetSize(Vec2(pixels) / Canvas::PixelsPerUnit())
+            .Pin(Anchor::topLeft)
+            .GetNode()
+            .Add<Image>()
+            .sprite = Sprite("plain.svg").Painted(shade);
+    }
+    Canvas& AddHiddenLayer(const std::string& name, int order) {
+        Node& layer = Widget::Create(Root(), name).GetNode();
+        Canvas& hidden = layer.Add<Canvas>().SetOrder(order);
+        hidden.SetEnabled(false);
+        return hidden;
+    }
+
+    Renderer& renderer = World::Get<Renderer>();
+};
+
+TEST_F(WindowTurns, ASmallPopupIsAskedForBeforeALargeScreenAndIsWholeWhenItOpens) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
+    renderer.DrawToWindow(Screen::Size());
+    // A reward's worth of large backdrops comes first in drawing order, more than the room that the large pictures
+    // have to spare, and would leave the popup less than it needs.
+    Canvas& reward = AddHiddenLayer("Reward", 1);
+    for (int i = 0; i < 12; ++i) AddPlain(reward.GetNode(), {960, 640}, {0.05f * static_cast<float>(i), 0.2f, 0.2f});
+    Canvas& popup = AddHiddenLayer("Popup", 2);
+    AddPlain(popup.GetNode(), {960, 400}, {0, 1, 0});
+    Turns();
+
+    popup.SetEnabled(true);
+    EXPECT_TRUE(Drawn());
+    EXPECT_EQ(Shot().At(300, 100), (Color{0, 1, 0}));
+    // What the reward had no room for is painted when it opens.
+    popup.SetEnabled(false);
+    reward.SetEnabled(true);
+    for (int wait = 0; !Drawn() && wait < 1000; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_NEAR(Shot().At(300, 100).r, 0.55f, 0.01f);
+}
+
+TEST_F(WindowTurns, WhatAPictureOnShowCoversIsPaintedBeforeItIsUncovered) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
+    AddPlain(canvas, {400, 100}, {0, 1, 0});
+    // A splash over the whole screen, as the loading screen's over the sky that stays behind it.
+    Node& splash = Widget::Create(canvas, "Splash").GetNode();
+    splash.Add<Image>().color = blue;
+    Turns();
+    EXPECT_EQ(Shot().At(100, 50), blue);
+
+    splash.SetActive(false);
+    EXPECT_TRUE(Drawn());
+    EXPECT_EQ(Shot().At(100, 50), (Color{0, 1, 0}));
+}
+
 // Draws the canvases that are showing as a window's frame does, which may wait for its pictures.
 class WindowFrames : public CanvasDrawing {
 protected:

@@ -111,13 +111,13 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
     return true;
 }
 
-void CanvasPainter::AskAhead(const WidgetList& widgets) {
-    if (!store) return;
+int CanvasPainter::AskAhead(std::span<const WidgetList::Entry> entries, bool dryRun) {
+    if (!store) return 0;
     canvasScale = Canvas::PixelsPerUnit();
     asking = true;
-    store->SetAskingAhead(true);
+    store->SetAskingAhead(true, dryRun);
     try {
-        for (const WidgetList::Entry& entry : widgets.Entries()) {
+        for (const WidgetList::Entry& entry : entries) {
             // As it will be drawn once it has faded in.
             toScreen = entry.toScreen;
             tint = Colors::white;
@@ -133,12 +133,12 @@ void CanvasPainter::AskAhead(const WidgetList& widgets) {
     }
     asking = false;
     store->SetAskingAhead(false);
+    return dryRun ? store->Measured() : 0;
 }
 
 int CanvasPainter::PaintIdle() {
-    // This is only called while the painters have nothing of the frames' own to paint, and a round of a megapixel is
-    // a few frames' time on the painters: a screen that is opened meanwhile waits for little, and the screens asked
-    // for at Start are whole by the time the player can tap on them.
+    // A round of a megapixel is a few frames' time on the painters: a screen that is opened meanwhile waits for
+    // little, and the screens asked for at Start are whole by the time the player can tap on them.
     constexpr int atOnce = 1024 * 1024;
     return store ? store->PaintIdle(atOnce) : 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -16,8 +17,10 @@ public:
     // meanwhile, and a later frame draws them. Otherwise it paints them at once.
     bool DrawAll(gl::Device& device, const WidgetList& widgets, bool mayWait = false);
     // Asks for the pictures that these widgets would draw, for a screen that is not showing yet, and draws nothing.
-    // They are painted in spare time by PaintIdle, as far as the store has room for them.
-    void AskAhead(const WidgetList& widgets);
+    // They are painted in spare time by PaintIdle, as far as the store has room for them. A dry run asks for nothing,
+    // and says how many pixels the pictures that are not kept yet would come to.
+    int AskAhead(std::span<const WidgetList::Entry> entries, bool dryRun = false);
+    int AskAhead(const WidgetList& widgets, bool dryRun = false) { return AskAhead(widgets.Entries(), dryRun); }
     // See PictureStore::PaintIdle. Nothing is asked for ahead before the first frame is drawn.
     int PaintIdle();
     // Lays one picture of this size, opaque or not, over the target: a way of drawing for the renderer to rehearse.

@@ -98,9 +98,15 @@ struct PictureStore::Round {
     }
 };
 
-void PictureStore::SetAskingAhead(bool on) {
+void PictureStore::SetAskingAhead(bool on, bool dry) {
     askingAhead = on;
-    if (on) ++screensAsked;
+    dryRun = on && dry;
+    if (dryRun) {
+        measured = 0;
+        measuredKeys.clear();
+    } else if (on) {
+        ++screensAsked;
+    }
 }
 
 std::optional<Patch> PictureStore::Find(Kind kind, const std::string& key) {
@@ -153,6 +159,8 @@ void PictureStore::Claim(Kind kind, const std::string& key) {
 
 Patch PictureStore::Fetch(Kind kind, const std::string& key, const std::function<Bitmap()>& paint) {
     if (const auto found = Find(kind, key)) return *found;
+    // Only the plain pictures of solid colours come this way, which are too small to count.
+    if (dryRun) return {};
     const Bitmap bitmap = paint();
     if (askingAhead) {
         // As for those painted later: only where there is room to spare, so that a screen that is not showing never
@@ -170,6 +178,10 @@ Patch PictureStore::FetchLater(Kind kind, const std::string& key, Vec2i pixels, 
     if (askingAhead) {
         // Without helpers nothing is painted ahead, and nothing need be asked for.
         if (crew.Size() == 1) return {};
+        if (dryRun) {
+            if (measuredKeys.insert(AheadId(kind, key)).second) measured += Area(pixels);
+            return {};
+        }
         const std::optional<Place> place = PlaceAhead(kind, pixels);
         if (!place) return {};
         ahead.push_back({kind, key, pixels, *place, std::move(paint), screensAsked});

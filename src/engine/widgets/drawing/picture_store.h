@@ -67,9 +67,11 @@ public:
     // While this is on, FetchLater asks for pictures of a screen that is not showing yet: they are painted by
     // PaintIdle alone, are never drawn before, and are asked for only while they fit the room that the store has to
     // spare. Such a call hands back a patch without a surface where there is no room. Fetch still paints at once, but
-    // keeps to the same room. What is asked for between one
-    // turning on and the next is one screen's.
-    void SetAskingAhead(bool on);
+    // keeps to the same room. What is asked for between one turning on and the next is one screen's. A dry run keeps
+    // nothing and paints nothing: it only counts what the screen would ask for, see Measured.
+    void SetAskingAhead(bool on, bool dryRun = false);
+    // The pixels of the pictures that the last dry run met which are neither kept nor asked for already, each once.
+    int Measured() const { return measured; }
     // Paints, on the helpers alone, some of the pictures asked for ahead, at most about so many pixels at a time, and
     // takes in those painted since the last call: first those of the screen that has the fewest pixels left to paint,
     // so that as many screens as can be are whole soon. For the main thread's spare time; it does nothing while a
@@ -158,6 +160,9 @@ private:
     int aheadPixels = 0;
     bool askingAhead = false;
     int screensAsked = 0;
+    bool dryRun = false;
+    int measured = 0;
+    std::unordered_set<std::string> measuredKeys;
     // The pictures being painted by the helpers.
     struct Round;
     std::unique_ptr<Round> round;

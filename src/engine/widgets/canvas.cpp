@@ -78,13 +78,21 @@ struct EnabledCanvases {
     // those that need more wait until every screen has been measured and then go cheapest first, so that as many
     // screens as the room allows are whole. The painters then take the screens that have least left to paint first
     // (see PaintIdle), for the same reason: a screen that is whole helps where half of a large one does not.
+    // A screen may fill itself in after it was asked for (the album makes its cards a few a frame), and what was
+    // painted for it may have made way for the screens on show since: every so often all are measured again, and
+    // asked for again wherever something is missing, which costs a dry run where nothing is.
     static void AskAhead(gl::Device& device) {
         CanvasPainter& painter = device.Get<CanvasPainter>();
         painter.PaintIdle();
+        painter.DrawTexturesAhead(device);
         EnabledCanvases& canvases = World::Get<EnabledCanvases>();
-        if (canvases.askedAt != Screen::Size()) {
+        constexpr auto betweenPasses = std::chrono::seconds(2);
+        const bool passIsDue =
+            canvases.passEnded && std::chrono::steady_clock::now() - *canvases.passEnded > betweenPasses;
+        if (canvases.askedAt != Screen::Size() || passIsDue) {
             canvases.askedAt = Screen::Size();
             canvases.measured.clear();
+            canvases.passEnded.reset();
         }
         std::erase_if(canvases.measured, [](const Measured& layer) { return !layer.layer; });
         const int screensWorth = Screen::Size().x * Screen::Size().y;
@@ -118,6 +126,7 @@ struct EnabledCanvases {
             layer->asked = true;
             painter.AskAhead(WidgetList(*layer->layer));
         }
+        if (!canvases.passEnded) canvases.passEnded = std::chrono::steady_clock::now();
     }
 
     struct Measured {
@@ -130,6 +139,7 @@ struct EnabledCanvases {
     std::optional<WidgetList> asked;  // Within a frame, from the renderer's question to its drawing.
     Vec2i askedAt;
     std::vector<Measured> measured;     // For the screen's size that the layers were asked at.
+    std::optional<std::chrono::steady_clock::time_point> passEnded;
     const Widget* lastCover = nullptr;  // Compared only, never followed.
     Vec2i coverSeenAt;
     bool coverToAsk = false;

@@ -42,6 +42,11 @@ void Device::Bind(const Texture& texture, int unit) {
     (resident.painted ? *resident.painted : resident.drawn.value().Colors()).Bind(unit);
 }
 
+bool Device::IsResident(const Texture& texture) const {
+    const auto found = textures.find(&texture);
+    return found != textures.end() && found->second.owner.lock().get() == &texture;
+}
+
 RenderTarget& Device::TargetOf(const RenderTexture& texture) { return ResidentOf(texture).drawn.value(); }
 RenderTarget& Device::TargetOf(const DepthTexture& texture) { return ResidentOf(texture).drawn.value(); }
 

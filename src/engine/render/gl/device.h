@@ -36,6 +36,9 @@ public:
 
     // Paints or draws the texture first if it is new, leaving all other state as it was.
     void Bind(const Texture& texture, int unit = 0);
+    // Whether the texture is on the card already; and the painting or drawing that its first binding would do, now.
+    bool IsResident(const Texture& texture) const;
+    void MakeResident(const Texture& texture) { ResidentOf(texture); }
     RenderTarget& TargetOf(const RenderTexture& texture);
     RenderTarget& TargetOf(const DepthTexture& texture);
 

@@ -1,6 +1,7 @@
 #include "engine/widgets/drawing/canvas_painter.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
@@ -115,6 +116,7 @@ int CanvasPainter::AskAhead(std::span<const WidgetList::Entry> entries, bool dry
     if (!store) return 0;
     canvasScale = Canvas::PixelsPerUnit();
     asking = true;
+    measuring = dryRun;
     store->SetAskingAhead(true, dryRun);
     try {
         for (const WidgetList::Entry& entry : entries) {
@@ -134,6 +136,17 @@ int CanvasPainter::AskAhead(std::span<const WidgetList::Entry> entries, bool dry
     asking = false;
     store->SetAskingAhead(false);
     return dryRun ? store->Measured() : 0;
+}
+
+void CanvasPainter::DrawTexturesAhead(gl::Device& device) {
+    // A portrait is a model drawn close up, a millisecond or two on a software rasteriser.
+    constexpr auto enough = std::chrono::milliseconds(3);
+    const auto start = std::chrono::steady_clock::now();
+    while (!texturesAhead.empty() && std::chrono::steady_clock::now() - start < enough) {
+        const TexturePtr texture = texturesAhead.front().lock();
+        texturesAhead.pop_front();
+        if (texture && !device.IsResident(*texture)) device.MakeResident(*texture);
+    }
 }
 
 int CanvasPainter::PaintIdle() {
@@ -160,6 +173,7 @@ const SvgArt* CanvasPainter::ArtOf(const Sprite& sprite) {
 
 Patch CanvasPainter::PatchOf(const Sprite& sprite, Vec2 size, bool grey) {
     if (sprite.texture) {
+        if (asking && !measuring) texturesAhead.push_back(sprite.texture);
         const Vec2i pixels = sprite.texture->Size();
         return {.texture = sprite.texture, .texels = {{}, Vec2(pixels)}, .pixels = pixels};
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +25,9 @@ public:
     int AskAhead(const WidgetList& widgets, bool dryRun = false) { return AskAhead(widgets.Entries(), dryRun); }
     // See PictureStore::PaintIdle. Nothing is asked for ahead before the first frame is drawn.
     int PaintIdle();
+    // Draws some of the textures that the screens asked for ahead show, a portrait in each, which would otherwise be
+    // drawn as they are first bound, in the frame that opens their screen: as many as fit in a few milliseconds.
+    void DrawTexturesAhead(gl::Device& device);
     // Lays one picture of this size, opaque or not, over the target: a way of drawing for the renderer to rehearse.
     void Rehearse(gl::Device& device, const gl::RenderTarget& target, Vec2i pictureSize, bool opaque);
 
@@ -87,6 +92,8 @@ private:
     bool lacking = false;
     bool drawingStandIns = false;  // Which are painted already, while the painters paint what they stand in for.
     bool asking = false;           // Only asking for pictures.
+    bool measuring = false;        // Asking in a dry run.
+    std::deque<std::weak_ptr<const Texture>> texturesAhead;  // In the order asked.
     std::unordered_map<std::string, std::optional<SvgArt>> files;  // Empty where a file could not be read.
     // After the art, so that its painters have stopped before the art that they paint goes.
     std::optional<PictureStore> store;

@@ -138,7 +138,7 @@ struct EnabledCanvases {
     std::vector<Ref<Canvas>> list;
     std::optional<WidgetList> asked;  // Within a frame, from the renderer's question to its drawing.
     Vec2i askedAt;
-    std::vector<Measured> measured;     // For the screen's size that the layers were asked at.
+    std::vector<Measured> measured;  // For the screen's size that the layers were asked at.
     std::optional<std::chrono::steady_clock::time_point> passEnded;
     const Widget* lastCover = nullptr;  // Compared only, never followed.
     Vec2i coverSeenAt;

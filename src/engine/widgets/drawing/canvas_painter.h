@@ -93,7 +93,7 @@ private:
     bool drawingStandIns = false;  // Which are painted already, while the painters paint what they stand in for.
     bool asking = false;           // Only asking for pictures.
     bool measuring = false;        // Asking in a dry run.
-    std::deque<std::weak_ptr<const Texture>> texturesAhead;  // In the order asked.
+    std::deque<std::weak_ptr<const Texture>> texturesAhead;        // In the order asked.
     std::unordered_map<std::string, std::optional<SvgArt>> files;  // Empty where a file could not be read.
     // After the art, so that its painters have stopped before the art that they paint goes.
     std::optional<PictureStore> store;

@@ -417,6 +417,72 @@ TEST_F(WindowFrames, ArtSeenLatelyIsKeptWhenTheAtlasFillsUp) {
     EXPECT_NEAR(target.Read().At(270, 400).r, 0.2f, 0.01f);
 }
 
+// After the set-up and a battle the atlas was full of their pictures, and a screen opened from the menu after them had
+// no room to be painted ahead: it was painted as it opened. What no frame has drawn from for some seconds and some
+// frames makes way for it; what was drawn lately, or not long enough ago in either count, does not.
+TEST_F(WindowFrames, AScreenAskedForAheadPutsOutOnlyWhatWasLeftLongAgo) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
+    WriteFile(home / "plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10"><path
+        d="M0 0H40V10H0Z" fill="red" class="base"/></svg>)");
+    struct Case {
+        int frames;
+        double seconds;  // Between two frames.
+        bool whole;
+    };
+    for (const auto& [frames, seconds, whole] : {Case{60, 0.1, true}, Case{60, 0.01, false}, Case{10, 1.0, false}}) {
+        SCOPED_TRACE(testing::Message() << frames << " frames " << seconds << " s apart");
+        gl::Device fresh;
+        CanvasPainter& fresher = fresh.Get<CanvasPainter>();
+        const auto frame = [&] {
+            target.Use();
+            return fresher.DrawAll(fresh, WidgetList(), true);
+        };
+        // A battle: bands two to a shelf, filling every shelf that the art has at this size.
+        Node& battle = Widget::Create(canvas, "Battle").GetNode();
+        for (int i = 0; i < 10; ++i) {
+            Widget::Create(battle, "Band").SetSize({2000, 500}).GetNode().Add<Image>().sprite =
+                Sprite("plain.svg").Painted({0.5f, 0.05f * static_cast<float>(i), 0.5f});
+        }
+        const auto whenDrawn = [&] {
+            for (int wait = 0; !frame() && wait < 1000; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        };
+        whenDrawn();
+        battle.SetActive(false);
+        // The menu that it goes back to, drawn in every frame since.
+        Node& menu = Widget::Create(canvas, "Menu").SetSize({300, 300}).Pin(Anchor::topLeft).GetNode();
+        menu.Add<Image>().sprite = Sprite("tile.svg").Painted({1, 1, 0});
+        whenDrawn();
+        for (int shown = 1; shown < frames; ++shown) {
+            clock.Advance(seconds);
+            EXPECT_TRUE(frame());
+        }
+
+        // A screen that the menu opens, two shelves' worth, asked for ahead.
+        Node& layer = Widget::Create(Root(), "Store").GetNode();
+        Canvas& store = layer.Add<Canvas>().SetOrder(1);
+        const auto shade = [](int i) { return Color{0.2f * static_cast<float>(i), 1.0f, 0.5f}; };
+        AddBands(layer, 4, 80.0f, shade);
+        store.SetEnabled(false);
+        fresher.AskAhead(WidgetList(store));
+        for (int wait = 0; fresher.PaintIdle() > 0 && wait < 5000; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+
+        store.SetEnabled(true);
+        EXPECT_EQ(frame(), whole);
+        whenDrawn();
+        ExpectBands(target.Read(), 4, 40, shade);
+        // The menu's own art stayed where it was.
+        store.SetEnabled(false);
+        EXPECT_TRUE(frame());
+        EXPECT_EQ(target.Read().At(75, 75), (Color{1, 1, 0}));
+        layer.SetActive(false);
+        menu.SetActive(false);
+    }
+}
+
 // Making the window whole again after making it small used to hold the last picture until every picture of the screen
 // was painted again at the whole size.
 TEST_F(WindowFrames, AResizedScreenIsDrawnAtOnceAndSoonWithItsOwnPictures) {

@@ -6,6 +6,7 @@
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
 #include "engine/input/screen.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 
@@ -76,7 +77,7 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
 
     batch.Begin(device, Screen::Size());
     const std::uint64_t restarts = store->Restarts();
-    store->BeginFrame(watching);
+    store->BeginFrame(watching, Time::MonotonicSeconds());
     for (const WidgetList::Entry& entry : widgets.Uncovered()) {
         if (entry.color.a <= 0.0f || entry.clip.IsEmpty()) continue;
         toScreen = entry.toScreen;

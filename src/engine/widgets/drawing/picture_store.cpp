@@ -22,6 +22,13 @@ int Area(Vec2i size) { return size.x * size.y; }
 // that was not foreseen would have to put out art that was on show lately.
 constexpr int bandKeptFree = 4;  // A quarter.
 
+// A picture that no frame has drawn from for this long belongs to a screen that was left, and may make way for one
+// asked for ahead. Both counts must have passed: seconds, so that a screen on show through a few long frames (a busy
+// machine, a window that was hidden) keeps its pictures, and frames, so that one that was shown a moment ago by a
+// window that stood still is not taken for one left long since.
+constexpr double staleSeconds = 3.0;
+constexpr std::size_t staleFrames = 30;
+
 std::string AheadId(PictureStore::Kind kind, const std::string& key) { return static_cast<char>(kind) + key; }
 
 // Painting is mostly Cairo's, Pango's and librsvg's work, which share nothing between pictures.
@@ -113,7 +120,11 @@ std::optional<Patch> PictureStore::Find(Kind kind, const std::string& key) {
     std::optional<Patch> patch;
     Band& band = kind == Kind::Art ? art : text;
     if (const auto found = band.patches.find(key); found != band.patches.end()) {
-        if (!askingAhead) band.shelves.at(found->second.shelf).lastUse = ++uses;
+        if (!askingAhead) {
+            Band::Shelf& shelf = band.shelves.at(found->second.shelf);
+            shelf.lastUse = ++uses;
+            shelf.heldForLater = false;
+        }
         patch = found->second.patch;
     } else if (const auto found = large.find(key); found != large.end()) {
         // A screen that is not showing must not make those on show seem the oldest.
@@ -124,8 +135,15 @@ std::optional<Patch> PictureStore::Find(Kind kind, const std::string& key) {
     return patch;
 }
 
-void PictureStore::BeginFrame(bool watch) {
+void PictureStore::BeginFrame(bool watch, double seconds) {
     frameStart = uses + 1;
+    frames.push_back({frameStart, seconds});
+    // The first kept is the latest frame that is long enough ago, once there is one: what no frame has drawn from
+    // since it began is stale.
+    const auto longAgo = [&](std::size_t frame) {
+        return frames.size() - 1 - frame >= staleFrames && seconds - frames[frame].seconds >= staleSeconds;
+    };
+    while (frames.size() > 1 && longAgo(1)) frames.pop_front();
     watching = watch;
     for (auto& keys : unpainted) keys.clear();
     if (!watching) return;
@@ -355,7 +373,12 @@ Patch PictureStore::Keep(Kind kind, const std::string& key, const Patch& patch) 
     const int y = patch.origin.y - border;
     Band::Shelf& shelf = band.shelves.at(y);
     shelf.keys.push_back(key);
-    if (!askingAhead) shelf.lastUse = ++uses;
+    if (askingAhead) {
+        shelf.heldForLater = true;
+    } else {
+        shelf.lastUse = ++uses;
+        shelf.heldForLater = false;
+    }
     return (band.patches[key] = {patch, y}).patch;
 }
 
@@ -399,6 +422,30 @@ bool PictureStore::Evict(Band& band, bool quietly) {
         oldest = shelf;
     }
     if (oldest == band.shelves.end()) return false;
+    Empty(band, oldest);
+    return true;
+}
+
+bool PictureStore::Stale(std::uint64_t lastUse) const {
+    if (frames.empty()) return false;
+    const FrameStart& since = frames.front();
+    return frames.size() - 1 >= staleFrames && frames.back().seconds - since.seconds >= staleSeconds &&
+           lastUse < since.use;
+}
+
+bool PictureStore::EvictStale(Band& band, int limit) {
+    auto oldest = band.shelves.end();
+    for (auto shelf = band.shelves.begin(); shelf != band.shelves.end() && shelf->first < limit; ++shelf) {
+        const Band::Shelf& kept = shelf->second;
+        if (!kept.used || kept.heldForLater || !Stale(kept.lastUse) || IsBeingPainted(band, shelf->first)) continue;
+        if (oldest == band.shelves.end() || kept.lastUse < oldest->second.lastUse) oldest = shelf;
+    }
+    if (oldest == band.shelves.end()) return false;
+    Empty(band, oldest);
+    return true;
+}
+
+void PictureStore::Empty(Band& band, std::map<int, Band::Shelf>::iterator oldest) {
     const int y = oldest->first;
     for (const std::string& key : oldest->second.keys) {
         // One that failed to paint may have been placed again elsewhere since.
@@ -429,7 +476,6 @@ bool PictureStore::Evict(Band& band, bool quietly) {
     }
     while (!band.shelves.empty() && !band.shelves.rbegin()->second.used)
         band.shelves.erase(std::prev(band.shelves.end()));
-    return true;
 }
 
 PictureStore::Place PictureStore::PlaceSmall(Band& band, Vec2i size) {
@@ -450,18 +496,46 @@ PictureStore::Place PictureStore::PlaceSmall(Band& band, Vec2i size) {
     return {atlas, corner.value()};
 }
 
+// A screen that is not showing has only the room that the store has to spare. The set-up and a battle leave the store
+// full of their own pictures, and a screen that is opened after them would otherwise find no room to spare and be
+// painted as it opens: so what no frame has drawn from for a while makes way for it, the longest unseen first. Never
+// what the screen on show or the last few frames drew from, which would be painted again at once, nor what a painter
+// paints into, nor what another screen asked for ahead and that was not shown since, so that screens asked for in
+// turn never put out each other's pictures and paint them again and again.
 std::optional<PictureStore::Place> PictureStore::PlaceAhead(Kind kind, Vec2i pixels) {
     if (IsLarge(pixels)) {
+        const int limit = LargeBudget() - LargeBudget() / bandKeptFree;
         int kept = Area(pixels);
-        for (const auto& [key, picture] : large) kept += Area(picture.patch.pixels);
-        if (kept > LargeBudget() - LargeBudget() / bandKeptFree) return std::nullopt;
+        std::vector<std::unordered_map<std::string, Large>::iterator> stale;
+        int staleKept = 0;
+        for (auto picture = large.begin(); picture != large.end(); ++picture) {
+            kept += Area(picture->second.patch.pixels);
+            if (picture->second.lastUse && Stale(picture->second.lastUse) &&
+                !IsBeingPainted(picture->second.patch.surface)) {
+                stale.push_back(picture);
+                staleKept += Area(picture->second.patch.pixels);
+            }
+        }
+        // Nothing is put out for a picture that would not fit even then.
+        if (kept - staleKept > limit) return std::nullopt;
+        std::ranges::sort(stale, {}, [](const auto& picture) { return picture->second.lastUse; });
+        for (auto picture = stale.begin(); kept > limit; ++picture) {
+            kept -= Area((*picture)->second.patch.pixels);
+            large.erase(*picture);
+        }
         return Place{std::make_shared<gl::Surface>(pixels + 2 * border), {}};
     }
     Band& band = BandOf(kind);
-    const std::optional<Vec2i> corner =
-        band.Allocate(pixels + 2 * border, AtlasWidth(), band.end - (band.end - band.start) / bandKeptFree);
+    const int limit = band.end - (band.end - band.start) / bandKeptFree;
+    std::optional<Vec2i> corner = band.Allocate(pixels + 2 * border, AtlasWidth(), limit);
+    while (!corner && EvictStale(band, limit)) corner = band.Allocate(pixels + 2 * border, AtlasWidth(), limit);
     if (!corner) return std::nullopt;
     return Place{atlas, *corner};
+}
+
+bool PictureStore::IsBeingPainted(const std::shared_ptr<const gl::Surface>& surface) const {
+    const auto into = [&](const Pending& picture) { return picture.place.surface == surface; };
+    return std::ranges::any_of(pending, into) || (round && std::ranges::any_of(round->jobs, into));
 }
 
 int PictureStore::LargeBudget() const { return 2 * Area(atlas->Size()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,8 +55,9 @@ public:
     bool PaintAhead(int atOnce);
     int AtlasWidth() const { return atlas->Size().x; }
     // Before the pictures of a frame are asked for, which tells what that frame has drawn from. Where `watching`, the
-    // frame may ask IsUnpainted.
-    void BeginFrame(bool watching = false);
+    // frame may ask IsUnpainted. `seconds` is a steady clock's, by which pictures that no frame has drawn from for a
+    // while are told from those of the screen on show.
+    void BeginFrame(bool watching, double seconds);
     // Whether a picture that the frame being drawn has fetched is still to be painted, and must not be shown yet.
     bool IsUnpainted(Kind kind, const std::string& key) const {
         const std::unordered_set<std::string>& keys = kind == Kind::Art ? unpainted[0] : unpainted[1];
@@ -66,7 +68,8 @@ public:
 
     // While this is on, FetchLater asks for pictures of a screen that is not showing yet: they are painted by
     // PaintIdle alone, are never drawn before, and are asked for only while they fit the room that the store has to
-    // spare. Such a call hands back a patch without a surface where there is no room. Fetch still paints at once, but
+    // spare, which may be made by putting out pictures that no frame has drawn from for a while (see Stale). Such a
+    // call hands back a patch without a surface where there is no room. Fetch still paints at once, but
     // keeps to the same room. What is asked for between one turning on and the next is one screen's. A dry run keeps
     // nothing and paints nothing: it only counts what the screen would ask for, see Measured.
     void SetAskingAhead(bool on, bool dryRun = false);
@@ -86,6 +89,9 @@ private:
             int height = 0;
             int used = 0;
             std::uint64_t lastUse = 0;
+            // It holds pictures asked for ahead that no frame has drawn from since: another screen's must not put
+            // them out, or two screens asked for in turn would paint each other's pictures again and again.
+            bool heldForLater = false;
             std::vector<std::string> keys;
         };
         struct Kept {
@@ -105,7 +111,7 @@ private:
 
     struct Large {
         Patch patch;
-        std::uint64_t lastUse = 0;
+        std::uint64_t lastUse = 0;  // None while it was only asked for ahead.
     };
 
     // Where a picture goes, and the surface that holds it.
@@ -124,8 +130,13 @@ private:
         int screen = 0;  // Of those asked for ahead.
     };
 
-    // Where there is room for a picture asked for ahead, without putting out any that are kept.
+    // Where there is room for a picture asked for ahead: within what the store has to spare, and made there, where
+    // need be, by putting out only what is stale.
     std::optional<Place> PlaceAhead(Kind kind, Vec2i pixels);
+    // Whether a picture last drawn from at this use was last shown long enough ago, in frames and in seconds, to make
+    // way for a screen that is not showing yet.
+    bool Stale(std::uint64_t lastUse) const;
+    bool IsBeingPainted(const std::shared_ptr<const gl::Surface>& surface) const;
     // A picture asked for ahead that a frame now needs is painted with the frame's.
     void Claim(Kind kind, const std::string& key);
     Band& BandOf(Kind kind);
@@ -137,6 +148,9 @@ private:
     // Puts out the shelf drawn from longest ago; quietly, only one that nothing in this frame was drawn from and that
     // no painter paints into, so that nothing need be drawn or waited for first.
     bool Evict(Band& band, bool quietly);
+    // Puts out the stale shelf below `limit` that was drawn from longest ago, if there is one.
+    bool EvictStale(Band& band, int limit);
+    void Empty(Band& band, std::map<int, Band::Shelf>::iterator shelf);
     bool IsBeingPainted(const Band& band, int y) const;
     Place PlaceLarge(Vec2i size);
     Patch Keep(Kind kind, const std::string& key, const Patch& patch);
@@ -149,6 +163,12 @@ private:
     std::uint64_t uses = 0;
     std::uint64_t restarts = 0;
     std::uint64_t frameStart = 0;  // The first use of the frame being drawn.
+    // The first use of each frame and when it began, from the latest that is stale on.
+    struct FrameStart {
+        std::uint64_t use;
+        double seconds;
+    };
+    std::deque<FrameStart> frames;
     // What the frame being watched has fetched and is still to be painted: the art's, then the text's.
     bool watching = false;
     std::unordered_set<std::string> unpainted[2];

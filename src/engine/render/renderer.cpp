@@ -147,7 +147,7 @@ bool Renderer::DrawFrame(bool forWindow) {
     if (!showsOverlay || !overlayHidesScene || !overlayHidesScene()) {
         scene.Draw(*device, screenViews, barColor, *picture);
         if (blur > 0.0f || grade != ColorGrade()) device->Get<FinishingPass>().Apply(*device, *picture, blur, grade);
-    } else if (forWindow && !screenViews.empty()) {
+    } else if (!screenViews.empty()) {
         // A scene beneath a screen that covers it, such as the game's as it starts beneath the loading screen, would
         // meet all of this in the frame that first shows it. One thing a frame, so that the frames that cover it stay
         // short.

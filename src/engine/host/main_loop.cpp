@@ -35,6 +35,7 @@ void RunMainLoop(Window& window) {
     bool paintingAhead = true;
     bool paintingsTurn = false;
     int framesWithoutPainting = 0;
+    int framesWithoutPreparing = 0;
     int builds = World::Get<Scenes>().Builds();
 
     auto nextFrame = SteadyClock::now();
@@ -61,8 +62,10 @@ void RunMainLoop(Window& window) {
         // A frame that left time to spare spends it on what later frames would otherwise stop for. The programs and
         // the art of the screens to come take turns, so that neither waits long for the other. On a busy machine few
         // frames have time to spare, and the art is painted beside the frames anyway: every so many frames it has its
-        // turn whether or not there is time for it.
+        // turn whether or not there is time for it. So have the programs, more often, for there are few of them and
+        // they must be ready before the splash is over, or the title's first frame stops to compile them all.
         constexpr int mostFramesWithoutPainting = 8;
+        constexpr int mostFramesWithoutPreparing = 4;
         const bool spareTime = window.IsVisible() && SteadyClock::now() < nextFrame;
         paintingsTurn = paintingAhead && window.IsVisible() &&
                         (spareTime ? !paintingsTurn || !preparing : framesWithoutPainting >= mostFramesWithoutPainting);
@@ -72,7 +75,10 @@ void RunMainLoop(Window& window) {
             paintingAhead = world.Guard("painting ahead", [] { World::Get<Renderer>().PrepareOverlayAhead(); });
         } else {
             ++framesWithoutPainting;
-            if (spareTime && preparing) {
+            ++framesWithoutPreparing;
+            if (preparing && window.IsVisible() &&
+                (spareTime || framesWithoutPreparing >= mostFramesWithoutPreparing)) {
+                framesWithoutPreparing = 0;
                 const bool failed =
                     !world.Guard("preparing to draw", [&] { preparing = World::Get<Renderer>().PrepareAhead(); });
                 if (failed) preparing = false;

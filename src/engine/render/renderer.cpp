@@ -73,7 +73,10 @@ bool Renderer::PrepareAhead() {
     if (device->Get<ModelPass>().CompileAhead()) return true;
     if (!device->Has<SpritePass>()) return device->Get<SpritePass>(), true;
     if (!device->Has<FinishingPass>()) return device->Get<FinishingPass>(), true;
-    return RehearseNext();
+    if (RehearseNext()) return true;
+    // Last, the surfaces that a picture of the screen's size is drawn and finished on.
+    return device->Get<ScenePass>().GetSurfaceReady(*device, Screen::Size()) ||
+           device->Get<FinishingPass>().GetReady(Screen::Size());
 }
 
 void Renderer::PrepareOverlayAhead() {
@@ -144,6 +147,15 @@ bool Renderer::DrawFrame(bool forWindow) {
     if (!showsOverlay || !overlayHidesScene || !overlayHidesScene()) {
         scene.Draw(*device, screenViews, barColor, *picture);
         if (blur > 0.0f || grade != ColorGrade()) device->Get<FinishingPass>().Apply(*device, *picture, blur, grade);
+    } else if (!screenViews.empty()) {
+        // A scene beneath a screen that covers it, such as the game's as it starts beneath the loading screen, would
+        // meet all of this in the frame that first shows it. One thing a frame, so that the frames that cover it stay
+        // short.
+        const Vec2i size = picture->Size();
+        if (!scene.GetSurfaceReady(*device, size) && !scene.GetViewsReady(*device, screenViews) &&
+            (blur > 0.0f || grade != ColorGrade())) {
+            device->Get<FinishingPass>().GetReady(size);
+        }
     }
 
     picture->Use();

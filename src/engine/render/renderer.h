@@ -43,9 +43,9 @@ public:
     // Puts the last picture drawn for the window in it again, as it was, and says whether there was one.
     bool RedrawToWindow(Vec2i windowSize);
     // Gets one more thing ready that a frame to come would otherwise stop for: first the programs that drawing will
-    // need, then the rehearsal of each way of drawing with them (see Rehearsal). For the window's spare time between
-    // frames, with its context current. False once all is ready; until the first frame is drawn it waits for the
-    // device.
+    // need, then the rehearsal of each way of drawing with them (see Rehearsal), then the surfaces that a picture of
+    // the screen's size is drawn on. For the window's time between frames, with its context current. False once all
+    // is ready; until the first frame is drawn it waits for the device.
     bool PrepareAhead();
     // Once that is done: gets a little of what the overlay may show later ready, for the same spare time.
     void PrepareOverlayAhead();

@@ -193,6 +193,30 @@ TEST_F(Drawing, RehearsingTheWaysOfDrawingChangesNoPicture) {
     EXPECT_TRUE(Capture() == before);
 }
 
+// The frames in which a screen covers the scene get it ready to be shown, one thing a frame, and show the screen all
+// the while; once uncovered, the scene looks as it would have without them.
+TEST_F(Drawing, ASceneGotReadyBeneathAScreenThatCoversItLooksAsIfItHadNeverBeenCovered) {
+    const auto uncovered = [&](int coveredFrames) -> Picture {
+        NewWorld();
+        Camera& camera = AddCamera();
+        camera.blur = 0.2f;
+        camera.grade.saturation = 0.8f;
+        Root().AddChild("Ground").Add<ModelRenderer>("environments/clearing");
+        Add("ball #00FF00 0,1,0 1");
+        Node& canvas = Widget::Create(Root(), "Canvas").GetNode();
+        canvas.Add<Canvas>();
+        Node& cover = Widget::Create(canvas, "Cover").GetNode();
+        cover.Add<Image>().color = Color::Hex(0x0000FF);
+        for (int frame = 0; frame < coveredFrames; ++frame) {
+            EXPECT_EQ(Capture().At(45, 80), Color::Hex(0x0000FF)) << "covered frame " << frame;
+        }
+        cover.SetActive(false);
+        return Capture();
+    };
+    const Picture never = uncovered(0);
+    for (const int coveredFrames : {1, 2, 5}) EXPECT_TRUE(uncovered(coveredFrames) == never) << coveredFrames;
+}
+
 TEST_F(Drawing, TheProgramsCompiledAheadDrawAsThoseMadeWhenFirstNeeded) {
     const auto ball = [&](bool prepared) -> Picture {
         NewWorld(1);

@@ -1,6 +1,7 @@
 #include "engine/render/passes/finishing_pass.h"
 
 #include "engine/base/assets.h"
+#include "engine/render/gl/saved_state.h"
 
 namespace {
 
@@ -8,9 +9,14 @@ constexpr int blurHeight = 240;  // Blurring a small copy is cheap, and looks th
 constexpr int blurRounds = 4;
 constexpr float blurFadeIn = 5.0f;  // The small copy takes over gradually, so that a faint blur is not blocky.
 
-void Resize(std::optional<gl::RenderTarget>& target, Vec2i size) {
-    if (!target || target->Size() != size) target.emplace(size);
+// Says whether it made a new target.
+bool Resize(std::optional<gl::RenderTarget>& target, Vec2i size) {
+    if (target && target->Size() == size) return false;
+    target.emplace(size);
+    return true;
 }
+
+Vec2i BlurSize(Vec2i pictureSize) { return {std::max(1, pictureSize.x * blurHeight / pictureSize.y), blurHeight}; }
 
 }  // namespace
 
@@ -40,8 +46,22 @@ void FinishingPass::Apply(gl::Device& device, const gl::RenderTarget& picture, f
     if (blurred) drawGraded(*blurred, blurOpacity);
 }
 
+bool FinishingPass::GetReady(Vec2i pictureSize) {
+    bool made = false;
+    for (auto& target : small) made = Resize(target, BlurSize(pictureSize)) || made;
+    if (Resize(copy, pictureSize)) {
+        // Cleared at once, so that the driver finds its memory in this frame rather than in the one that shows it.
+        const gl::SavedState saved;
+        copy->Use();
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+        made = true;
+    }
+    return made;
+}
+
 const gl::RenderTarget& FinishingPass::Blurred(gl::Device& device, const gl::RenderTarget& picture, float blur) {
-    const Vec2i size(std::max(1, picture.Size().x * blurHeight / picture.Size().y), blurHeight);
+    const Vec2i size = BlurSize(picture.Size());
     for (auto& target : small) Resize(target, size);
     const gl::RenderTarget* source = &picture;
     blurring.Use();

@@ -69,6 +69,19 @@ bool ModelPass::CompileAhead() {
     return false;
 }
 
+bool ModelPass::Upload(const SceneView& view) {
+    bool uploaded = false;
+    for (const SceneView::Batch& batch : view.batches) {
+        const Mesh& mesh = batch.model->MeshAt(batch.detail);
+        const auto found = meshes.find(&mesh);
+        if (mesh.indices.empty() || (found != meshes.end() && !found->second.owner.expired())) continue;
+        if (found != meshes.end()) meshes.erase(found);  // Left by a dead model at the same address.
+        GeometryOf(batch.model, mesh);
+        uploaded = true;
+    }
+    return uploaded;
+}
+
 gl::Program& ModelPass::ProgramOf(Shading shading) {
     std::optional<gl::Program>& program = programs.at(ToInt(shading));
     if (!program) {

@@ -8,6 +8,8 @@ class ModelPass {
 public:
     // Compiles one of the programs not yet made, if any is left, and says whether it did.
     bool CompileAhead();
+    // Puts the meshes that the view draws on the card, where they are not yet, and says whether there were any.
+    bool Upload(const SceneView& view);
     void Prepare(const SceneView& view);
     void DrawOpaque(gl::Device& device, const SceneView& view);
     void DrawGroundMarks(gl::Device& device, const SceneView& view);

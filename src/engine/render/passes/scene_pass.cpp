@@ -1,6 +1,7 @@
 #include "engine/render/passes/scene_pass.h"
 
 #include "engine/base/assets.h"
+#include "engine/render/gl/saved_state.h"
 #include "engine/render/passes/model_pass.h"
 #include "engine/render/passes/sprite_pass.h"
 
@@ -14,8 +15,7 @@ ScenePass::ScenePass() : sky(gl::Device::wholeViewport, Assets::ReadText("shader
 
 void ScenePass::Draw(gl::Device& device, std::span<const SceneView> views, Color clearColor,
                      const gl::RenderTarget& target) {
-    const auto kind = device.SmoothsEdges() ? gl::RenderTarget::Kind::Multisampled : gl::RenderTarget::Kind::Deep;
-    const gl::RenderTarget& surface = views.empty() ? target : WorkSurface(target.Size(), kind);
+    const gl::RenderTarget& surface = views.empty() ? target : WorkSurface(target.Size(), SurfaceKind(device));
     surface.Use();
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -30,6 +30,22 @@ void ScenePass::Draw(gl::Device& device, std::span<const SceneView> views, Color
     }
     glDisable(GL_DEPTH_TEST);
     surface.CopyTo(target);
+}
+
+bool ScenePass::GetSurfaceReady(const gl::Device& device, Vec2i size) {
+    if (HasWorkSurface(size, SurfaceKind(device))) return false;
+    // Cleared at once, so that the driver finds its memory now rather than in the frame that first draws on it.
+    const gl::SavedState saved;
+    WorkSurface(size, SurfaceKind(device)).Use();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glFlush();
+    return true;
+}
+
+bool ScenePass::GetViewsReady(gl::Device& device, std::span<const SceneView> views) {
+    bool uploaded = false;
+    for (const SceneView& view : views) uploaded = device.Get<ModelPass>().Upload(view) || uploaded;
+    return uploaded;
 }
 
 void ScenePass::DrawView(gl::Device& device, const SceneView& view) {
@@ -70,6 +86,15 @@ void ScenePass::DrawBackground(gl::Device& device, const SceneView& view) {
     };
     sky.Set("span", view.hasSky ? Vec2(height(-1.0f), height(1.0f)) : Vec2(0.0f, 1.0f));
     device.FillViewport();
+}
+
+gl::RenderTarget::Kind ScenePass::SurfaceKind(const gl::Device& device) const {
+    return device.SmoothsEdges() ? gl::RenderTarget::Kind::Multisampled : gl::RenderTarget::Kind::Deep;
+}
+
+bool ScenePass::HasWorkSurface(Vec2i size, gl::RenderTarget::Kind kind) const {
+    return std::any_of(workSurfaces.begin(), workSurfaces.end(),
+                       [&](const auto& surface) { return surface.first == kind && surface.second->Size() == size; });
 }
 
 const gl::RenderTarget& ScenePass::WorkSurface(Vec2i size, gl::RenderTarget::Kind kind) {

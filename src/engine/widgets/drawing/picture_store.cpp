@@ -454,7 +454,10 @@ std::optional<PictureStore::Place> PictureStore::PlaceAhead(Kind kind, Vec2i pix
     if (IsLarge(pixels)) {
         int kept = Area(pixels);
         for (const auto& [key, picture] : large) kept += Area(picture.patch.pixels);
-        if (kept > LargeBudget() - LargeBudget() / bandKeptFree) return std::nullopt;
+        // Half the budget, not three quarters as in the atlas: each large picture is a surface of its own, and the
+        // screens' sunbursts and glows asked for ahead would otherwise take the game past its memory in a phone's
+        // window.
+        if (kept > LargeBudget() / 2) return std::nullopt;
         return Place{std::make_shared<gl::Surface>(pixels + 2 * border), {}};
     }
     Band& band = BandOf(kind);

@@ -121,6 +121,9 @@ int CanvasPainter::AskAhead(std::span<const WidgetList::Entry> entries, bool dry
     store->SetAskingAhead(true, dryRun);
     try {
         for (const WidgetList::Entry& entry : entries) {
+            // What lies outside its clip, as the cards of an album scrolled out of view, is not drawn when the screen
+            // opens either, and is left to be painted as it scrolls in.
+            if (entry.clip.IsEmpty()) continue;
             // As it will be drawn once it has faded in.
             toScreen = entry.toScreen;
             tint = Colors::white;

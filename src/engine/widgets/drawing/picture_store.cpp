@@ -504,7 +504,10 @@ PictureStore::Place PictureStore::PlaceSmall(Band& band, Vec2i size) {
 // turn never put out each other's pictures and paint them again and again.
 std::optional<PictureStore::Place> PictureStore::PlaceAhead(Kind kind, Vec2i pixels) {
     if (IsLarge(pixels)) {
-        const int limit = LargeBudget() - LargeBudget() / bandKeptFree;
+        // Half the budget, not three quarters as in the atlas: each large picture is a surface of its own, and the
+        // screens' sunbursts and glows asked for ahead would otherwise take the game past its memory in a phone's
+        // window.
+        const int limit = LargeBudget() / 2;
         int kept = Area(pixels);
         std::vector<std::unordered_map<std::string, Large>::iterator> stale;
         int staleKept = 0;

@@ -304,6 +304,7 @@ TEST_F(MenuTest, TheFirstBundleIsShownAheadByItsPopupAndTheStoreBeforeTheMenuOff
     const auto popup = PicturesOf("FppBundle");
     const auto portraits = PortraitsOf("FppBundle");
     const auto store = PicturesOf("Store");
+    const auto menu = PicturesOf("MainMenu");
     EXPECT_EQ(Count(portraits), 6);
     // Nothing is on offer yet, nor saved as offered.
     EXPECT_EQ(MasterManager::StoreInfo().CurrentFppBundle(), -1);
@@ -319,6 +320,13 @@ TEST_F(MenuTest, TheFirstBundleIsShownAheadByItsPopupAndTheStoreBeforeTheMenuOff
     EXPECT_EQ(MasterManager::StoreInfo().CurrentFppBundle(), 0);
     EXPECT_THAT(popup, IsSupersetOf(PicturesOf("FppBundle")));
     EXPECT_EQ(portraits, PortraitsOf("FppBundle"));
+    std::set<std::tuple<std::string, std::string, int, int>> button;
+    for (const auto& picture : PicturesOf("MainMenu")) {
+        if (std::get<0>(picture) == MasterManager::StoreInfo().GetCurrentFppBundle()->menuIcon.path)
+            button.insert(picture);
+    }
+    EXPECT_FALSE(button.empty());
+    EXPECT_THAT(menu, IsSupersetOf(button));
     Back();
     Tap("Nav/Store");
     Await("Store");

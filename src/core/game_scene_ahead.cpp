@@ -25,6 +25,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/scene/world.h"
 #include "screens/collection/ui_collection_screen.h"
+#include "screens/menu/ui_main_menu_screen.h"
 #include "screens/menu/ui_stage_select.h"
 #include "ui/panels/panel.h"
 #include "ui/panels/panel_manager.h"
@@ -176,6 +177,7 @@ void PrepareModelsForFirstScreens() {
 
 void BuildScreensAhead() {
     const UIManager& screens = MasterManager::UIManager();
+    screens.mainMenuScreen->BuildBundleButtonAhead();
     screens.stageSelect->BuildAhead();
     screens.storeScreen->BuildAhead();
     screens.collectionScreen->BuildAhead();

@@ -1,4 +1,6 @@
 #include "army/army_manager.h"
+#include "core/save/player_prefs_value_handler.h"
+#include "core/save/save_manager.h"
 #include "economy/rewards/rewards_manager.h"
 #include "economy/store/store_info.h"
 #include "economy/store/store_manager.h"
@@ -133,6 +135,57 @@ TEST_F(Purchases, AOneOffWhoseGoodsAreMissingStaysOwed) {
     Boot();
     Order(PurchaseTypes::FppBundleSpace);
     EXPECT_THAT(results, ElementsAre(Result::Failure, Result::AlreadyOwned));
+}
+
+// The screens are filled with the bundle to come before the menu chooses it, which must then choose that very one.
+TEST_F(Purchases, TheBundleToComeIsTheOneThatTheOfferMovesToAndLookingForItChangesNothing) {
+    constexpr const char* later = "2030-01-02T00:00:00";
+    constexpr const char* earlier = "2029-12-31T00:00:00";
+    const struct Case {
+        const char* name;
+        int level;
+        Json save;
+        bool firstDelivered;
+        int expected;
+    } cases[] = {
+        {"before the offers start", 3, Json::object(), false, -1},
+        {"a first offer", 5, Json::object(), false, 0},
+        {"an offer that stands", 5, {{"CurrentFppBundle", 1}, {"FppBundleEndTime", later}}, false, 1},
+        {"an offer that ran out", 5, {{"CurrentFppBundle", 0}, {"FppBundleEndTime", earlier}}, false, 1},
+        {"an offer that was delivered", 5, {{"CurrentFppBundle", 0}, {"FppBundleEndTime", later}}, true, 1},
+        {"the last offer ran out",
+         5,
+         {{"CurrentFppBundle", 2}, {"FppBundleEndTime", earlier}, {"SeenFppBundles", "0,1"}},
+         false,
+         -1},
+        {"every bundle offered", 5, {{"SeenFppBundles", "0,1,2"}}, false, -1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Json save = test.save;
+        save["CurrentCampaignLevel"] = test.level;
+        Start(save);
+        if (test.firstDelivered) {
+            PlayerPrefsValueHandler::SetBool("qel_bundle_01_spartan_bought", true);
+        }
+        SaveManager& saved = MasterManager::SaveManager();
+        saved.SaveToPlayerPrefs();
+        const Json before = ReadSave();
+        const int current = Store().CurrentFppBundle();
+        const DateTime endsBefore = Store().FppBundleEndTime();
+
+        const int upcoming = Store().UpcomingFppBundle();
+        const DateTime ends = Store().UpcomingFppBundleEndTime();
+        EXPECT_EQ(upcoming, test.expected);
+        EXPECT_EQ(Store().CurrentFppBundle(), current);
+        EXPECT_EQ(Store().FppBundleEndTime(), endsBefore);
+        saved.SaveToPlayerPrefs();
+        EXPECT_EQ(ReadSave(), before);
+
+        Store().RefreshFppBundle();
+        EXPECT_EQ(Store().CurrentFppBundle(), upcoming);
+        EXPECT_EQ(Store().FppBundleEndTime(), ends);
+    }
 }
 
 TEST_F(Purchases, AOneOffsGoodsAndItsDeliveredFlagReachTheDiskInOneWrite) {

@@ -12,11 +12,17 @@ protected:
 
     void OpenMenu(int level, const Json& extra = Json::object(),
                   const std::vector<Owned>& units = {{Animals::Caveman}}) {
+        Start(SaveOfMenu(level, extra, units));
+    }
+    // The same player on the title, before Start.
+    void ReachTitle(int level, const Json& extra = Json::object()) { Launch(SaveOfMenu(level, extra)); }
+
+    static Json SaveOfMenu(int level, const Json& extra, const std::vector<Owned>& units = {{Animals::Caveman}}) {
         Json save{{"Has_Seen_Chest_FTUE", 1},    {"Has_Been_Asked_For_Local_Notifs", 1},
                   {"HasSeenPremiumOffering", 1}, {"HasSeenFppOffering", 1},
                   {"HasSeenFppBundlePopup", 1},  {"NextVIPRewardTime", "2040-01-01T00:00:00"}};
         save.update(extra);
-        StartAt(level, units, save);
+        return SaveAt(level, units, save);
     }
 
     void StayAway(double seconds) {

@@ -34,17 +34,21 @@ void SetUpTest::TearDown() {
     }
 }
 
-void SetUpTest::Start(const Json& savedValues) {
+void SetUpTest::Launch(const Json& savedValues) {
     TearDown();
     phone.reset();
     std::ofstream(home / "preferences.json") << Json{{"SavedValues", savedValues.dump()}};
     phone.emplace(TestPhone::Options{.home = home.Path(), .size = screenSize});
     Await("Splash");
+}
+
+void SetUpTest::Start(const Json& savedValues) {
+    Launch(savedValues);
     Tap("Splash/Start");
     phone->Wait(settleSeconds);
 }
 
-void SetUpTest::StartAt(int level, const std::vector<Owned>& units, const Json& extra) {
+SetUpTest::Json SetUpTest::SaveAt(int level, const std::vector<Owned>& units, const Json& extra) {
     std::vector<std::string> army, formation;
     for (const Owned& unit : units) {
         army.push_back(fmt::format("{}:{}:{}", ToInt(unit.kind), army.size(), unit.rank));
@@ -54,7 +58,7 @@ void SetUpTest::StartAt(int level, const std::vector<Owned>& units, const Json& 
               {"ArmyInventory", Join(army, "_")}, {"CurrentFormation", Join(formation, "-")},
               {"Has_Seen_Buying_FTUE", 1},        {"Has_Seen_Merging_FTUE", 1}};
     save.update(extra);
-    Start(save);
+    return save;
 }
 
 void SetUpTest::Arrive(int level, const std::vector<Owned>& units, const Json& extra) {

@@ -23,10 +23,15 @@ protected:
 
     void TearDown() override;
 
-    // Starts the game from a save and taps the splash away.
+    // Starts the game from a save, as far as its title.
+    void Launch(const Json& savedValues);
+    // The same, and taps the splash away.
     void Start(const Json& savedValues);
     // Past the guidance, at a level of the campaign. Army ids go by the order of the units.
-    void StartAt(int level, const std::vector<Owned>& units, const Json& extra = Json::object());
+    static Json SaveAt(int level, const std::vector<Owned>& units, const Json& extra = Json::object());
+    void StartAt(int level, const std::vector<Owned>& units, const Json& extra = Json::object()) {
+        Start(SaveAt(level, units, extra));
+    }
     // The same, and on to the set-up.
     void Arrive(int level, const std::vector<Owned>& units, const Json& extra = Json::object());
     // From the menu, as its buttons would.

@@ -28,6 +28,11 @@ std::string SaveManager::GetString(SavedStrings id, std::string_view defaultValu
     return runtimeStrings.try_emplace(id, defaultValue).first->second;
 }
 
+std::string SaveManager::PeekString(SavedStrings id, std::string_view defaultValue) const {
+    const auto found = runtimeStrings.find(id);
+    return found == runtimeStrings.end() ? std::string(defaultValue) : found->second;
+}
+
 void SaveManager::SetInt(SavedInts id, int value, bool saveImmediately) {
     runtimeInts[id] = value;
     if (saveImmediately) ExtendedPlayerPrefs::SetInt(EnumName(id), value);

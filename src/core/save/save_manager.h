@@ -24,6 +24,8 @@ public:
     std::string GetString(SavedStrings id, std::string_view defaultValue = "");
     void SetInt(SavedInts id, int value, bool saveImmediately = false);
     void SetString(SavedStrings id, std::string_view value, bool saveImmediately = false);
+    // The same without keeping the default, for a look ahead that must leave the save as it was.
+    std::string PeekString(SavedStrings id, std::string_view defaultValue = "") const;
     // A text that is no date reads as the earliest one.
     DateTime GetDate(SavedStrings id) { return DateTime::Parse(GetString(id)).value_or(DateTime::Earliest()); }
 

@@ -126,23 +126,39 @@ int StoreInfo::GetCurrentStoreCoinsRewardStage() const {
 }
 
 bool StoreInfo::RefreshFppBundle() {
-    if (CampaignLevel() + 1 < RemoteSettingsManager::GetInt("FppBundlesStartLevel")) return false;
+    const std::optional<int> next = DueFppBundle();
+    if (!next) return false;
+    const std::vector<int> seen = SeenBundles();
+    currentFppBundle = *next;
+    fppBundleEndTime = NewFppBundleEndTime();
+    SaveBundleOffer(seen);
+    return true;
+}
+
+int StoreInfo::UpcomingFppBundle() const { return DueFppBundle().value_or(currentFppBundle); }
+
+DateTime StoreInfo::UpcomingFppBundleEndTime() const {
+    return DueFppBundle() ? NewFppBundleEndTime() : fppBundleEndTime;
+}
+
+DateTime StoreInfo::NewFppBundleEndTime() {
+    return Time::UtcNow().AddHours(RemoteSettingsManager::GetInt("FppBundlesResetHours"));
+}
+
+std::optional<int> StoreInfo::DueFppBundle() const {
+    if (CampaignLevel() + 1 < RemoteSettingsManager::GetInt("FppBundlesStartLevel")) return {};
     // A bundle can also arrive by a restore, or late, from a purchase that was cut off.
     const auto isDelivered = [this](int position) {
         return HasIndex(unitPacks, position) && StoreManager::HasPurchasedItem(unitPacks[position].storeID);
     };
-    if (currentFppBundle >= 0 && Time::UtcNow() <= fppBundleEndTime && !isDelivered(currentFppBundle)) return false;
+    if (currentFppBundle >= 0 && Time::UtcNow() <= fppBundleEndTime && !isDelivered(currentFppBundle)) return {};
 
     const std::vector<int> seen = SeenBundles();
     int next = 0;
     while (next < Count(unitPacks) && (Includes(seen, next) || isDelivered(next))) ++next;
     if (next == Count(unitPacks)) next = -1;
-    if (next == -1 && currentFppBundle == -1) return false;
-
-    currentFppBundle = next;
-    fppBundleEndTime = Time::UtcNow().AddHours(RemoteSettingsManager::GetInt("FppBundlesResetHours"));
-    SaveBundleOffer(seen);
-    return true;
+    if (next == -1 && currentFppBundle == -1) return {};
+    return next;
 }
 
 const FppBundle* StoreInfo::GetCurrentFppBundle() const {
@@ -156,7 +172,7 @@ void StoreInfo::SetCurrentFppBundleBought() {
 
 std::vector<int> StoreInfo::SeenBundles() const {
     std::vector<int> seen;
-    for (const std::string& entry : Split(Saved().GetString(SavedStrings::SeenFppBundles), ',')) {
+    for (const std::string& entry : Split(Saved().PeekString(SavedStrings::SeenFppBundles), ',')) {
         if (const auto position = ParseInt(entry)) seen.push_back(*position);
     }
     if (currentFppBundle != -1 && !Includes(seen, currentFppBundle)) seen.push_back(currentFppBundle);

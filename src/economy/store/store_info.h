@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "army/catalogue/animal_rarity.h"
 #include "economy/store/store_catalogue.h"
 #include "engine/base/date_time.h"
@@ -50,6 +52,10 @@ public:
     // Unit bundles: each is offered once, until it is bought or its time is up.
 
     bool RefreshFppBundle();  // True when the offer has changed.
+    // The position that RefreshFppBundle would put on offer now, found without changing or saving anything, so that
+    // the screens that show the offer can be filled with it before the menu chooses it.
+    int UpcomingFppBundle() const;
+    DateTime UpcomingFppBundleEndTime() const;  // Of that offer, the same way.
     const FppBundle* GetCurrentFppBundle() const;
     int CurrentFppBundle() const { return currentFppBundle; }  // A position, or -1.
     void SetCurrentFppBundle(int position) { currentFppBundle = position; }
@@ -60,7 +66,9 @@ private:
     void LoadFreeCoins();
     void FillPrices();
     Routine AwaitPrices();
-    std::vector<int> SeenBundles() const;  // The current one among them.
+    static DateTime NewFppBundleEndTime();
+    std::optional<int> DueFppBundle() const;  // What replaces the bundle on offer, or nothing while the offer stands.
+    std::vector<int> SeenBundles() const;     // The current one among them.
     void SaveBundleOffer(const std::vector<int>& seen) const;
 
     int adsWatched = 0;

@@ -76,6 +76,9 @@ public:
     void CheckIAPPopups();
     void RefreshFppBundleButton() const;
     void RefeshFppBundleTimer() const;
+    // Shows the bundle that the menu is about to offer on its button before the menu first opens, hidden, so that its
+    // picture is painted while the title is up. The menu's entry chooses the offer and sets the button as it opens.
+    void BuildBundleButtonAhead() const;
     static void FppBundleButtonOnClick();
     static void OpenFppBundlePopup();
     static void OpenBeginnerPackPopup();

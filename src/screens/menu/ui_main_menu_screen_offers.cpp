@@ -125,6 +125,19 @@ void UI_MainMenuScreen::RefeshFppBundleTimer() const {
     fppTimer->SetText(Global::LargeTimeFormattedStringClamped(WholeSecondsUntil(end), clampAtHours));
 }
 
+void UI_MainMenuScreen::BuildBundleButtonAhead() const {
+    const StoreInfo& store = MasterManager::StoreInfo();
+    const std::vector<FppBundle>& bundles = store.GetFppPacks();
+    const int upcoming = store.UpcomingFppBundle();
+    if (!HasIndex(bundles, upcoming)) return;
+    FppBundleButton->SetActive(true);
+    FppBundleImage->sprite = bundles[upcoming].menuIcon;
+    // As the player will find it, under the full period, which shows only as the offer starts.
+    if (const DateTime end = store.UpcomingFppBundleEndTime(); end != DateTime::Earliest()) {
+        fppTimer->SetText(Global::LargeTimeFormattedStringClamped(WholeSecondsUntil(end.AddSeconds(-1)), clampAtHours));
+    }
+}
+
 void UI_MainMenuScreen::FppBundleButtonOnClick() {
     MasterManager::StoreInfo().CurrentFppBundle() == 0 ? OpenFppBundlePopup() : GoToStore();
 }

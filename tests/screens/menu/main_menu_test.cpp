@@ -5,11 +5,16 @@
 #include "army/groups/unit_prefab_container.h"
 #include "core/save/save_manager.h"
 #include "economy/rewards/rewards_manager.h"
+#include "economy/store/screens/ui_fpp_bundle.h"
+#include "economy/store/screens/ui_store_screen.h"
 #include "economy/store/store_info.h"
 #include "engine/audio/audio.h"
+#include "engine/base/assets.h"
+#include "engine/base/lists.h"
 #include "engine/input/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/widget_list.h"
 #include "screens/bars/ui_nav.h"
 #include "support/menu_test.h"
@@ -276,6 +281,71 @@ TEST_F(MenuTest, TheScreensOfTheMenuAreFilledBeforeTheirFirstOpeningWithoutActin
         Await("MainMenu");
     }
     EXPECT_GE(MasterManager::SaveManager().GetInt(SavedInts::FeaturedAnimalID), 0);
+}
+
+// The portraits that a screen shows, drawn when they are first bound unless they were drawn ahead.
+std::set<const Texture*> PortraitsOf(std::string_view layer) {
+    std::set<const Texture*> portraits;
+    for (const Ref<Canvas>& canvas : World::Current().Root().FindAllBelow<Canvas>(Search::IncludeHidden)) {
+        if (!canvas->IsLayer() || canvas->GetNode().name != layer) continue;
+        const WidgetList widgets(*canvas);
+        for (const WidgetList::Entry& entry : widgets.Entries()) {
+            const Image* image = PartOf<Image>(entry.widget->GetNode());
+            if (image && image->sprite.texture && !entry.VisibleArea().IsEmpty()) {
+                portraits.insert(image->sprite.texture.get());
+            }
+        }
+    }
+    return portraits;
+}
+
+TEST_F(MenuTest, TheFirstBundleIsShownAheadByItsPopupAndTheStoreBeforeTheMenuOffersIt) {
+    ReachTitle(12, {{"HasSeenFppBundlePopup", 0}});
+    const auto popup = PicturesOf("FppBundle");
+    const auto portraits = PortraitsOf("FppBundle");
+    const auto store = PicturesOf("Store");
+    const auto menu = PicturesOf("MainMenu");
+    EXPECT_EQ(Count(portraits), 6);
+    // Nothing is on offer yet, nor saved as offered.
+    EXPECT_EQ(MasterManager::StoreInfo().CurrentFppBundle(), -1);
+    MasterManager::SaveManager().SaveToPlayerPrefs();
+    const Json saved =
+        Json::parse(Json::parse(ReadFile(home / "preferences.json").value())["SavedValues"].get<std::string>());
+    EXPECT_EQ(saved.value("CurrentFppBundle", -1), -1);
+    EXPECT_EQ(saved.value("FppBundleEndTime", ""), "");
+    EXPECT_FALSE(saved.contains("SeenFppBundles"));
+
+    Tap("Splash/Start");
+    Await("popup:FppBundle");
+    EXPECT_EQ(MasterManager::StoreInfo().CurrentFppBundle(), 0);
+    EXPECT_THAT(popup, IsSupersetOf(PicturesOf("FppBundle")));
+    EXPECT_EQ(portraits, PortraitsOf("FppBundle"));
+    std::set<std::tuple<std::string, std::string, int, int>> button;
+    for (const auto& picture : PicturesOf("MainMenu")) {
+        if (std::get<0>(picture) == MasterManager::StoreInfo().GetCurrentFppBundle()->menuIcon.path)
+            button.insert(picture);
+    }
+    EXPECT_FALSE(button.empty());
+    EXPECT_THAT(menu, IsSupersetOf(button));
+    Back();
+    Tap("Nav/Store");
+    Await("Store");
+    EXPECT_TRUE(CanTap("Store/FppBundleSpartan"));
+    EXPECT_THAT(store, IsSupersetOf(PicturesOf("Store")));
+}
+
+TEST_F(MenuTest, ABundleThatRunsOutOnTheTitleMakesWayAsTheMenuOpensThoughTheStoreShowedItAhead) {
+    ReachTitle(12, {{"CurrentFppBundle", 0}, {"FppBundleEndTime", "2030-01-01T10:00:30"}});
+    const std::vector<Ref<UI_FppBundle>>& tiles = MasterManager::UIManager().storeScreen->fppBundles;
+    EXPECT_TRUE(tiles.at(0)->GetNode().IsActive() && !tiles.at(1)->GetNode().IsActive());
+    phone->Wait(60);
+    Tap("Splash/Start");
+    Await("MainMenu");
+    EXPECT_EQ(MasterManager::StoreInfo().CurrentFppBundle(), 1);
+    Tap("Nav/Store");
+    Await("Store");
+    EXPECT_TRUE(CanTap("Store/FppBundleMilitary"));
+    EXPECT_FALSE(CanTap("Store/FppBundleSpartan"));
 }
 
 TEST_F(MenuTest, TheDioramaShowsTheHighestRanksAgainAfterAVisitToTheBattlefield) {

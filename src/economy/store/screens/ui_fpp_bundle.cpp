@@ -37,10 +37,10 @@ void UI_FppBundle::OnEnable() {
     ShowUnitPreview();
 }
 
-void UI_FppBundle::UpdateTimer() const {
-    if (!currentBundle) return;
-    const DateTime end = MasterManager::StoreInfo().FppBundleEndTime();
-    if (end == DateTime::Earliest()) return;
+void UI_FppBundle::UpdateTimer() const { ShowTimeLeft(MasterManager::StoreInfo().FppBundleEndTime()); }
+
+void UI_FppBundle::ShowTimeLeft(DateTime end) const {
+    if (!currentBundle || end == DateTime::Earliest()) return;
     timer->SetText(
         Global::LargeTimeFormattedString(Checkout::SecondsBetween(Time::UtcNow(), end), /*clampTwoValues=*/true));
 }

@@ -2,6 +2,7 @@
 
 #include "army/catalogue/animals.h"
 #include "economy/store/screens/store_item_info.h"
+#include "engine/base/date_time.h"
 
 class SaleBadges;
 class UnitPreview;
@@ -35,6 +36,7 @@ public:
 
     // The time left of the offer, which sets the width of its strip.
     void UpdateTimer() const;
+    void ShowTimeLeft(DateTime end) const;  // Of an offer that ends then (universal time).
 
 private:
     void OnEnable() override;

@@ -27,18 +27,29 @@ void UI_FppBundlePopup::WhenEnabled() {
     currentBundle = MasterManager::StoreInfo().GetCurrentFppBundle();
     if (!currentBundle) return Close();
     MasterManager::SaveManager().SetInt(SavedInts::HasSeenFppBundlePopup, 1);
-    ShowBundle(*currentBundle);
+    // The portraits and the rows are made again only for another bundle, as they would hold this frame; the sale's
+    // settings may have come from the service since it was filled.
+    currentBundle == shownBundle ? ShowBadges(*currentBundle) : ShowBundle(*currentBundle);
     UpdateTimer();
 }
 
 void UI_FppBundlePopup::BuildAhead() {
-    if (const FppBundle* bundle = MasterManager::StoreInfo().GetCurrentFppBundle()) ShowBundle(*bundle);
+    const StoreInfo& store = MasterManager::StoreInfo();
+    const std::vector<FppBundle>& bundles = store.GetFppPacks();
+    const int upcoming = store.UpcomingFppBundle();
+    if (!HasIndex(bundles, upcoming)) return;
+    ShowBundle(bundles[upcoming]);
+    // The time left as the player will find it when the menu opens the popup, so that its digits are ready too.
+    if (const DateTime end = store.UpcomingFppBundleEndTime(); end != DateTime::Earliest()) {
+        ShowTimeLeft(Checkout::SecondsBetween(Time::UtcNow(), end.AddSeconds(-1)));
+    }
 }
 
 void UI_FppBundlePopup::ShowBundle(const FppBundle& bundle) {
+    shownBundle = &bundle;
     packName->SetNewLocID(bundle.packName);
     Checkout::KeepPriceShown(*costString, bundle.costAsString);
-    badges->Show(SaleState::FromService(fmt::format("UnitPack{}Sale", bundle.bundleType)).StarOnly());
+    ShowBadges(bundle);
     const std::vector<AnimalRewardContainer>& units = bundle.animalRewards;
     for (int i = 0; i < std::min(Count(portraits), Count(units)); ++i) {
         const int id = MasterManager::AnimalsContainer().GetIDFromEnum(units[i].name);
@@ -47,12 +58,20 @@ void UI_FppBundlePopup::ShowBundle(const FppBundle& bundle) {
     StoreItemInfo::List(bundle, *itemsParent, itemTemplate, storeItemInfos);
 }
 
+void UI_FppBundlePopup::ShowBadges(const FppBundle& bundle) const {
+    badges->Show(SaleState::FromService(fmt::format("UnitPack{}Sale", bundle.bundleType)).StarOnly());
+}
+
 void UI_FppBundlePopup::UpdateTimer() const {
     if (!PopupManager::IsPopupActive(PopupIDs::FppBundle)) return;
     const StoreInfo& store = MasterManager::StoreInfo();
     if (store.FppBundleEndTime() == DateTime::Earliest()) return;
     const float seconds = Checkout::SecondsBetween(Time::UtcNow(), store.FppBundleEndTime());
     if (seconds < 0.0f || store.CurrentFppBundle() != 0) Close();
+    ShowTimeLeft(seconds);
+}
+
+void UI_FppBundlePopup::ShowTimeLeft(float seconds) const {
     timer->SetText(Global::LargeTimeFormattedStringClamped(seconds, clampAtHours));
 }
 

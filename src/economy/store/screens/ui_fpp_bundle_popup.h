@@ -16,8 +16,9 @@ public:
     Ref<SaleBadges> badges;
 
     void WhenEnabled();
-    // Fills the popup with the bundle now on offer, if any, before it first opens, so that its pictures can be painted
-    // while the player is elsewhere. Opening it fills it again and counts it seen.
+    // Fills the popup, before it first opens, with the bundle that the menu is about to offer, so that its pictures can
+    // be painted and its portraits drawn while the player is elsewhere. Opening it shows the bundle then on offer,
+    // which is that one unless the offer has moved on since, and counts it seen.
     void BuildAhead();
     void Buy() const;
     static void Close();
@@ -26,8 +27,11 @@ private:
     void OnFrame() override { UpdateTimer(); }
 
     void ShowBundle(const FppBundle& bundle);
+    void ShowBadges(const FppBundle& bundle) const;
     void UpdateTimer() const;
+    void ShowTimeLeft(float seconds) const;
 
     const FppBundle* currentBundle = nullptr;
+    const FppBundle* shownBundle = nullptr;  // Whose units the portraits and the rows show.
     std::vector<Ref<StoreItemInfo>> storeItemInfos;
 };

@@ -94,8 +94,12 @@ void UI_StoreScreen::BuildAhead() {
     noAdsBanner->SetActive(ReasonToHideNoAdsBanner().empty());
     RefreshFreeCoins();
     RefreshPremiumPacks();
-    RefreshFppBundles(true);
-    for (const Ref<UI_FppBundle>& tile : fppBundles) tile->UpdateTimer();
+    // The bundle that the menu is about to offer, if it has not yet: the first opening shows the one then on offer.
+    // Its time left reads as the player will find it, under the full period, which shows only as the offer starts.
+    const StoreInfo& store = MasterManager::StoreInfo();
+    ShowFppBundle(store.UpcomingFppBundle());
+    const DateTime end = store.UpcomingFppBundleEndTime().AddSeconds(-1);
+    for (const Ref<UI_FppBundle>& tile : fppBundles) tile->ShowTimeLeft(end);
     // The offers of the day as they stand; when they are due to change, the first opening draws new ones.
     const DateTime endTime = MasterManager::SaveManager().GetDate(SavedStrings::LastStoreRefreshDate).AddDays(1);
     if (endTime < Time::LocalNow()) return;
@@ -150,9 +154,12 @@ void UI_StoreScreen::RefreshPremiumPacks() const {
 void UI_StoreScreen::RefreshFppBundles(bool initialSetup) const {
     StoreInfo& store = MasterManager::StoreInfo();
     if (!initialSetup && !store.RefreshFppBundle()) return;
+    ShowFppBundle(store.CurrentFppBundle());
+}
+
+void UI_StoreScreen::ShowFppBundle(int position) const {
     for (const Ref<UI_FppBundle>& tile : fppBundles) {
-        const bool onOffer =
-            tile->CurrentBundle() && ToInt(tile->CurrentBundle()->bundleType) == store.CurrentFppBundle();
+        const bool onOffer = tile->CurrentBundle() && ToInt(tile->CurrentBundle()->bundleType) == position;
         tile->GetNode().SetActive(onOffer);
         if (onOffer && PanelManager::IsPanelEnabledCheckAll(PanelID::Store)) tile->ShowUnitPreview();
     }

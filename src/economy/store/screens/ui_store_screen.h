@@ -75,6 +75,7 @@ private:
     void SetFocus();
     void RefreshPremiumPacks() const;
     void RefreshFppBundles(bool initialSetup) const;
+    void ShowFppBundle(int position) const;  // Its tile alone, or none.
     void RefreshFeaturedAnimals(bool initialSetup);
 
     void RefreshFreeCoins() const;

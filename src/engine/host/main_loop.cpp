@@ -62,9 +62,10 @@ void RunMainLoop(Window& window) {
         // A frame that left time to spare spends it on what later frames would otherwise stop for. The programs and
         // the art of the screens to come take turns, so that neither waits long for the other. On a busy machine few
         // frames have time to spare, and the art is painted beside the frames anyway: every so many frames it has its
-        // turn whether or not there is time for it. So have the programs, more often, for there are few of them and
-        // they must be ready before the splash is over, or the title's first frame stops to compile them all.
-        constexpr int mostFramesWithoutPainting = 8;
+        // turn whether or not there is time for it: every fourth frame, a few milliseconds, so that the screens that
+        // may open from the title are walked before the player can tap on it. So have the programs, for there are few
+        // of them and they must be ready before the splash is over, or the title's first frame stops to compile them.
+        constexpr int mostFramesWithoutPainting = 4;
         constexpr int mostFramesWithoutPreparing = 4;
         const bool spareTime = window.IsVisible() && SteadyClock::now() < nextFrame;
         paintingsTurn = paintingAhead && window.IsVisible() &&

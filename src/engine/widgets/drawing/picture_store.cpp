@@ -21,6 +21,8 @@ int Area(Vec2i size) { return size.x * size.y; }
 // What is asked for ahead must leave this share of each band free for what the frames ask for meanwhile, or a screen
 // that was not foreseen would have to put out art that was on show lately.
 constexpr int bandKeptFree = 4;  // A quarter.
+// The atlas of a window up to a phone's own size; a larger window has one twice as wide.
+constexpr int smallAtlas = 2048;
 
 // A picture that no frame has drawn from for this long belongs to a screen that was left, and may make way for one
 // asked for ahead. Both counts must have passed: seconds, so that a screen on show through a few long frames (a busy
@@ -504,10 +506,11 @@ PictureStore::Place PictureStore::PlaceSmall(Band& band, Vec2i size) {
 // turn never put out each other's pictures and paint them again and again.
 std::optional<PictureStore::Place> PictureStore::PlaceAhead(Kind kind, Vec2i pixels) {
     if (IsLarge(pixels)) {
-        // Half the budget, not three quarters as in the atlas: each large picture is a surface of its own, and the
-        // screens' sunbursts and glows asked for ahead would otherwise take the game past its memory in a phone's
-        // window.
-        const int limit = LargeBudget() / 2;
+        // Less than the three quarters of the atlas, for each large picture is a surface of its own: a quarter of the
+        // budget in a window of the smaller atlas, where the screens' sunbursts and glows asked for ahead would
+        // otherwise take the game past its memory, and half in one of the larger, where one screen's sunburst alone
+        // is a few megapixels and a quarter would leave the wheel's out.
+        const int limit = AtlasWidth() > smallAtlas ? LargeBudget() / 2 : LargeBudget() / 4;
         int kept = Area(pixels);
         std::vector<std::unordered_map<std::string, Large>::iterator> stale;
         int staleKept = 0;

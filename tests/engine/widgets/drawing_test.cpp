@@ -302,11 +302,12 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    // A layer that is not showing, with a picture 150 pixels square at the top left, red with a middle of this colour.
-    Canvas& AddHiddenLayer(Color color) {
+    // A layer that is not showing, with a picture at the top left, 150 pixels square unless said, red with a middle of
+    // this colour.
+    Canvas& AddHiddenLayer(Color color, float size = 300.0f) {
         Node& layer = Widget::Create(Root(), "Layer").GetNode();
         Canvas& canvas = layer.Add<Canvas>().SetOrder(1);
-        Widget::Create(layer, "Art").SetSize({300, 300}).Pin(Anchor::topLeft).GetNode().Add<Image>().sprite =
+        Widget::Create(layer, "Art").SetSize({size, size}).Pin(Anchor::topLeft).GetNode().Add<Image>().sprite =
             Sprite("tile.svg").Painted(color);
         canvas.SetEnabled(false);
         return canvas;
@@ -321,7 +322,8 @@ TEST_F(WindowFrames, AScreenPaintedAheadIsDrawnInTheFrameThatOpensIt) {
     if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
     AddImage("frame.svg");
     FramesWaited();
-    Canvas& unforeseen = AddHiddenLayer({0, 1, 0});
+    // More than a frame paints at once: a quarter of the screen.
+    Canvas& unforeseen = AddHiddenLayer({0, 1, 0}, 1000.0f);
     Canvas& foreseen = AddHiddenLayer({1, 1, 0});
     // Asking ahead draws nothing, and the screen on show goes on without waiting.
     PaintAhead(foreseen);
@@ -336,6 +338,12 @@ TEST_F(WindowFrames, AScreenPaintedAheadIsDrawnInTheFrameThatOpensIt) {
     EXPECT_EQ(FramesWaited(), 0);
     EXPECT_EQ(target.Read().At(80, 80), (Color{1, 1, 0}));
     EXPECT_EQ(target.Read().At(3, 80), red);
+
+    // What is less than that is painted in the frame that opens it, whether or not it was foreseen.
+    foreseen.SetEnabled(false);
+    AddHiddenLayer({1, 0, 1}).SetEnabled(true);
+    EXPECT_EQ(FramesWaited(), 0);
+    EXPECT_EQ(target.Read().At(80, 80), (Color{1, 0, 1}));
 }
 
 TEST_F(WindowFrames, WhatIsAskedForAheadLeavesRoomAndNeverHoldsUpTheScreenOnShow) {

@@ -18,8 +18,11 @@ constexpr float largestPicture = 2000.0f;
 // A widget that is scaled up further than this is painted at twice the resolution.
 constexpr float blurryScale = 1.35f;
 // Pictures of fewer pixels than this in all are painted in the frame that asks for them, as a ticking timer's or a
-// health bar's text is: a frame waits only for a new screen's worth of painting.
+// health bar's text is: a frame waits only for a new screen's worth of painting. That is more in a larger window, where
+// a frame that waits costs more too: drawing the screen takes about as long as the painters take for a quarter of its
+// pixels.
 constexpr int smallPainting = 128 * 128;
+int PaintedAtOnce() { return std::max(smallPainting, Screen::Size().x * Screen::Size().y / 4); }
 // Texts kept shaped, which is more than any screen shows; as many looks of texts and of art are remembered as shown.
 constexpr std::size_t mostShapes = 1024;
 
@@ -92,7 +95,7 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
     try {
         // A frame that needs more than the atlas holds has already drawn what it gathered before room was made in the
         // atlas, and would meet the same again in the next frame: it paints the rest at once instead of waiting.
-        const bool painting = mayWait && store->Restarts() == restarts && !store->PaintAhead(smallPainting);
+        const bool painting = mayWait && store->Restarts() == restarts && !store->PaintAhead(PaintedAtOnce());
         if (painting && (!stoodIn || lacking)) {
             batch.Discard();
             return false;

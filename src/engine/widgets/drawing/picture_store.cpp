@@ -273,8 +273,10 @@ bool PictureStore::PaintAhead(int atOnce) {
     // painted at once, on the helpers too, unless a screen's art goes with them.
     int pixels = 0;
     for (const Pending& picture : pending) pixels += picture.kind == Kind::Art ? Area(picture.pixels) : 0;
-    if (crew.Size() == 1 || pixels < atOnce) {
-        Finish();
+    // While the helpers paint pictures asked for ahead, this thread paints alone, and so only its share.
+    const bool helpersBusy = round != nullptr;
+    if (crew.Size() == 1 || pixels < (helpersBusy ? atOnce / static_cast<int>(crew.Size()) : atOnce)) {
+        helpersBusy ? PaintHere() : Finish();
         return true;
     }
     // A new screen's pictures wait for the helpers to finish those asked for ahead, and go next.
@@ -506,11 +508,11 @@ PictureStore::Place PictureStore::PlaceSmall(Band& band, Vec2i size) {
 // turn never put out each other's pictures and paint them again and again.
 std::optional<PictureStore::Place> PictureStore::PlaceAhead(Kind kind, Vec2i pixels) {
     if (IsLarge(pixels)) {
-        // Less than the three quarters of the atlas, for each large picture is a surface of its own: a quarter of the
-        // budget in a window of the smaller atlas, where the screens' sunbursts and glows asked for ahead would
-        // otherwise take the game past its memory, and half in one of the larger, where one screen's sunburst alone
-        // is a few megapixels and a quarter would leave the wheel's out.
-        const int limit = AtlasWidth() > smallAtlas ? LargeBudget() / 2 : LargeBudget() / 4;
+        // A quarter of the budget in a window of the smaller atlas, where the screens' sunbursts and glows asked for
+        // ahead would otherwise take the game past its memory, and three quarters, as in the atlas, in one of the
+        // larger: there one screen's sunburst alone is a few megapixels, the rewards' come first, being smaller, and
+        // half would leave the wheel's out.
+        const int limit = AtlasWidth() > smallAtlas ? LargeBudget() * 3 / 4 : LargeBudget() / 4;
         int kept = Area(pixels);
         std::vector<std::unordered_map<std::string, Large>::iterator> stale;
         int staleKept = 0;

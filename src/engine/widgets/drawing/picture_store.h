@@ -51,7 +51,8 @@ public:
     std::optional<Patch> Find(Kind kind, const std::string& key);
     // Says whether every picture asked for so far is painted. Those that are not, if their art comes to `atOnce`
     // pixels or more, are painted meanwhile, on the helpers alone, so that the caller may go on and ask again in its
-    // next frame; fewer are painted at once. Finish completes them at once too.
+    // next frame; fewer are painted at once, by all the painters, or by this thread alone, and then only its share of
+    // `atOnce`, while the helpers paint pictures asked for ahead. Finish completes them at once too.
     bool PaintAhead(int atOnce);
     int AtlasWidth() const { return atlas->Size().x; }
     // Before the pictures of a frame are asked for, which tells what that frame has drawn from. Where `watching`, the

@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
 #include <thread>
+#include <tuple>
 
 #include "engine/base/assets.h"
 #include "engine/render/gl/device.h"
@@ -8,6 +14,8 @@
 #include "engine/widgets/alpha_group.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/drawing/canvas_painter.h"
+#include "engine/widgets/drawing/picture_store.h"
+#include "engine/widgets/drawing/svg_art.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/mask.h"
@@ -528,6 +536,222 @@ TEST_F(WindowFrames, AResizedScreenIsDrawnAtOnceAndSoonWithItsOwnPictures) {
     Screen::Resize({1080, 1920});
     EXPECT_TRUE(Frame(whole));
     EXPECT_TRUE(whole.Read() == wholeShot);
+}
+
+// The store on its own, with what it put on the graphics card read back: each picture with its border of repeated edge
+// pixels, as bytes in the card's order.
+class PictureBands : public ::testing::Test {
+protected:
+    struct Art {
+        const char* file;
+        Vec2i pixels;
+    };
+
+    // Paints the art as the canvas does, and notes which bands of rows were asked for.
+    PictureStore::RowPainter RowsOf(const Art& art) {
+        return [this, svg = std::make_shared<SvgArt>(art.file), art](int top, Bitmap& rows) {
+            {
+                const std::scoped_lock lock(mutex);
+                bands.emplace_back(KeyOf(art), top, rows.size.y);
+            }
+            svg->PaintRows(art.pixels, top, rows, std::nullopt, false);
+        };
+    }
+    // Frames of a window that waits, until none does.
+    void PaintAsAWindowDoes(PictureStore& store) {
+        for (int frame = 0; !store.PaintAhead(1) && frame < 10000; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    static std::string KeyOf(const Art& art) { return fmt::format("{} {}", art.file, art.pixels.x); }
+    bool WasBanded(const Art& art) const {
+        return std::ranges::any_of(
+            bands, [&](const auto& band) { return std::get<0>(band) == KeyOf(art) && std::get<1>(band) > 0; });
+    }
+
+    static std::vector<std::uint32_t> Read(const Patch& patch) {
+        const Vec2i corner = patch.origin - 1, size = patch.pixels + 2;
+        std::vector<std::uint32_t> rgba(static_cast<std::size_t>(size.x) * size.y);
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, patch.surface->Id(), 0);
+        glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        return rgba;
+    }
+    // The whole picture as it should lie there: 0xAARRGGBB to bytes R, G, B, A, and the edges repeated around it.
+    static std::vector<std::uint32_t> Expected(const Bitmap& whole) {
+        std::vector<std::uint32_t> rgba;
+        for (int y = -1; y <= whole.size.y; ++y) {
+            for (int x = -1; x <= whole.size.x; ++x) {
+                const std::uint32_t argb =
+                    whole.pixels[static_cast<std::size_t>(std::clamp(y, 0, whole.size.y - 1)) * whole.size.x +
+                                 std::clamp(x, 0, whole.size.x - 1)];
+                rgba.push_back((argb & 0xFF00FF00) | (argb >> 16 & 0xFF) | (argb & 0xFF) << 16);
+            }
+        }
+        return rgba;
+    }
+    static int MostLevelsOff(const std::vector<std::uint32_t>& seen, const std::vector<std::uint32_t>& wanted) {
+        int most = 0;
+        for (std::size_t pixel = 0; pixel < seen.size(); ++pixel) {
+            for (int shift = 0; shift < 32; shift += 8) {
+                most = std::max(most, std::abs(static_cast<int>(seen[pixel] >> shift & 0xFF) -
+                                               static_cast<int>(wanted[pixel] >> shift & 0xFF)));
+            }
+        }
+        return most;
+    }
+    static bool Opaque(const Bitmap& whole) {
+        return std::ranges::all_of(whole.pixels, [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
+    }
+
+    gl::Device device;
+    std::mutex mutex;
+    std::vector<std::tuple<std::string, int, int>> bands;
+};
+
+TEST_F(PictureBands, ALargePictureIsPaintedInBandsForTheWindowAndJoinedWhole) {
+    PictureStore store(4096, [] {});
+    // The wheel's sunburst at a phone's size and at a larger window's, a glow, and a backdrop of an odd height whose
+    // last band is shorter than the others.
+    const Art arts[] = {{"kit/sunburst.svg", {950, 950}},
+                        {"kit/sunburst.svg", {1900, 1900}},
+                        {"kit/glow.svg", {1500, 1500}},
+                        {"stages/prehistoric.svg", {1441, 1919}}};
+    std::vector<Patch> asked;
+    for (const Art& art : arts) {
+        asked.push_back(store.FetchLater(PictureStore::Kind::Art, KeyOf(art), art.pixels, RowsOf(art)));
+    }
+    PaintAsAWindowDoes(store);
+    bool someOpaque = false;
+    for (std::size_t i = 0; i < std::size(arts); ++i) {
+        const Art& art = arts[i];
+        SCOPED_TRACE(KeyOf(art));
+        EXPECT_TRUE(WasBanded(art));
+        const std::optional<Patch> painted = store.Find(PictureStore::Kind::Art, KeyOf(art));
+        ASSERT_TRUE(painted);
+        EXPECT_EQ(painted->pixels, art.pixels);
+        EXPECT_EQ(painted->origin, asked[i].origin);
+        const Bitmap whole = SvgArt(art.file).Paint(art.pixels, std::nullopt, false);
+        EXPECT_EQ(painted->opaque, Opaque(whole));
+        someOpaque = someOpaque || painted->opaque;
+        // Cairo rounds a gradient about the middle of what each band draws, which moves with the band; a band out of
+        // place, a row left out or a border not repeated is far off.
+        const std::vector<std::uint32_t> seen = Read(*painted);
+        EXPECT_LE(MostLevelsOff(seen, Expected(whole)), 2);
+        // The border repeats the picture's own edge pixels exactly, the rows of the bands' joins too.
+        const int width = art.pixels.x + 2, height = art.pixels.y + 2;
+        for (int y = 0; y < height; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * width;
+            const std::size_t inner = static_cast<std::size_t>(std::clamp(y, 1, height - 2)) * width;
+            ASSERT_EQ(seen[row], seen[inner + 1]) << y;
+            ASSERT_EQ(seen[row + width - 1], seen[inner + width - 2]) << y;
+        }
+        for (int x = 0; x < width; ++x) {
+            ASSERT_EQ(seen[x], seen[width + x]) << x;
+            ASSERT_EQ(seen[static_cast<std::size_t>(height - 1) * width + x],
+                      seen[static_cast<std::size_t>(height - 2) * width + x])
+                << x;
+        }
+    }
+    EXPECT_TRUE(someOpaque) << "every art of the test has a transparent pixel";
+}
+
+TEST_F(PictureBands, BandsOfPlainRowsJoinToTheByteAndAreOpaqueOnlyWhereEveryBandIs) {
+    // Each pixel its own colour, where nothing is rounded: a band joined a row off shows. One has a single clear pixel
+    // in its last row, which the last band alone paints.
+    const Vec2i pixels(1200, 1001);
+    for (const bool clearPixel : {false, true}) {
+        SCOPED_TRACE(clearPixel ? "a clear pixel" : "opaque");
+        const auto paint = [&](int top, Bitmap& rows) {
+            for (int y = 0; y < rows.size.y; ++y) {
+                for (int x = 0; x < rows.size.x; ++x) {
+                    const int row = top + y;
+                    rows.pixels[static_cast<std::size_t>(y) * rows.size.x + x] =
+                        clearPixel && row == pixels.y - 1 && x == 5
+                            ? 0
+                            : 0xFF000000U | (static_cast<std::uint32_t>(row * 4099 + x * 7) & 0xFFFFFFU);
+                }
+            }
+        };
+        int bandsPainted = 0;
+        PictureStore store(2048, [] {});
+        store.FetchLater(PictureStore::Kind::Art, "rows", pixels, [&](int top, Bitmap& rows) {
+            if (top > 0) ++bandsPainted;
+            paint(top, rows);
+        });
+        PaintAsAWindowDoes(store);
+        EXPECT_GT(bandsPainted, 0);
+        Bitmap whole(pixels);
+        paint(0, whole);
+        const std::optional<Patch> painted = store.Find(PictureStore::Kind::Art, "rows");
+        ASSERT_TRUE(painted);
+        EXPECT_TRUE(Read(*painted) == Expected(whole));
+        EXPECT_EQ(painted->opaque, !clearPixel);
+    }
+}
+
+TEST_F(PictureBands, APictureFinishedForAStillIsPaintedWholeAndIsTheArtToTheByte) {
+    // One for the atlas, and a large one with a surface of its own, asked as a frame does and as a screen not shown yet
+    // does, and then needed by a frame.
+    const Art arts[] = {{"kit/sunburst.svg", {301, 251}}, {"kit/sunburst.svg", {1900, 1900}}};
+    for (const bool askedAhead : {false, true}) {
+        SCOPED_TRACE(askedAhead ? "asked ahead" : "asked by a frame");
+        PictureStore store(4096, [] {});
+        if (askedAhead) {
+            store.SetAskingAhead(true);
+            for (const Art& art : arts) {
+                store.FetchLater(PictureStore::Kind::Art, KeyOf(art), art.pixels, RowsOf(art));
+            }
+            store.SetAskingAhead(false);
+        }
+        for (const Art& art : arts) {
+            store.FetchLater(PictureStore::Kind::Art, KeyOf(art), art.pixels, RowsOf(art));
+        }
+        store.Finish();
+        for (const Art& art : arts) {
+            const std::optional<Patch> painted = store.Find(PictureStore::Kind::Art, KeyOf(art));
+            ASSERT_TRUE(painted);
+            EXPECT_TRUE(Read(*painted) == Expected(SvgArt(art.file).Paint(art.pixels, std::nullopt, false)))
+                << art.pixels.x;
+        }
+        // Each once, from the top to the bottom.
+        EXPECT_EQ(bands.size(), std::size(arts));
+        for (const auto& [file, top, rows] : bands) EXPECT_TRUE(top == 0 && (rows == 251 || rows == 1900)) << rows;
+        bands.clear();
+    }
+}
+
+TEST_F(PictureBands, AFailedBandFailsItsPictureAloneWhichIsPaintedAgainWhenNextAsked) {
+    PictureStore store(2048, [] {});
+    const Art sunburst{"kit/sunburst.svg", {1000, 1000}};
+    const Art glow{"kit/glow.svg", {1000, 1000}};
+    bool failing = true;
+    const PictureStore::RowPainter glowRows = RowsOf(glow);
+    const PictureStore::RowPainter failingGlow = [&](int top, Bitmap& rows) {
+        glowRows(top, rows);
+        if (failing && top > 0) throw std::runtime_error("no room to paint");
+    };
+    store.FetchLater(PictureStore::Kind::Art, "sunburst", sunburst.pixels, RowsOf(sunburst));
+    store.FetchLater(PictureStore::Kind::Art, "glow", glow.pixels, failingGlow);
+    EXPECT_THROW(PaintAsAWindowDoes(store), std::runtime_error);
+    EXPECT_TRUE(WasBanded(glow));
+    EXPECT_FALSE(store.Find(PictureStore::Kind::Art, "glow"));
+    const std::optional<Patch> painted = store.Find(PictureStore::Kind::Art, "sunburst");
+    ASSERT_TRUE(painted);
+    EXPECT_LE(
+        MostLevelsOff(Read(*painted), Expected(SvgArt(sunburst.file).Paint(sunburst.pixels, std::nullopt, false))), 2);
+
+    failing = false;
+    store.FetchLater(PictureStore::Kind::Art, "glow", glow.pixels, failingGlow);
+    PaintAsAWindowDoes(store);
+    ASSERT_TRUE(store.Find(PictureStore::Kind::Art, "glow"));
+    EXPECT_LE(MostLevelsOff(Read(*store.Find(PictureStore::Kind::Art, "glow")),
+                            Expected(SvgArt(glow.file).Paint(glow.pixels, std::nullopt, false))),
+              2);
 }
 
 }  // namespace

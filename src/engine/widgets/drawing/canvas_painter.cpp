@@ -196,9 +196,10 @@ Patch CanvasPainter::PatchOf(const Sprite& sprite, Vec2 size, bool grey) {
     const Vec2i pixels(glm::clamp(glm::round(size * PixelsPerUnit()), 1.0f, longest));
     const std::string look = Key(sprite.path, sprite.paint.value_or(Colors::clear), grey);
     const std::string key = Key(look, pixels);
-    const Patch patch =
-        store->FetchLater(PictureStore::Kind::Art, key, pixels,
-                          [art, pixels, paint = sprite.paint, grey] { return art->Paint(pixels, paint, grey); });
+    const Patch patch = store->FetchLater(PictureStore::Kind::Art, key, pixels,
+                                          [art, pixels, paint = sprite.paint, grey](int top, Bitmap& rows) {
+                                              art->PaintRows(pixels, top, rows, paint, grey);
+                                          });
     if (!watching || asking) return patch;
     if (!store->IsUnpainted(PictureStore::Kind::Art, key)) {
         auto [shown, isNew] = shownArt.try_emplace(look);

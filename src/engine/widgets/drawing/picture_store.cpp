@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <thread>
@@ -35,6 +36,12 @@ std::string AheadId(PictureStore::Kind kind, const std::string& key) { return st
 
 // Painting is mostly Cairo's, Pango's and librsvg's work, which share nothing between pictures.
 constexpr unsigned mostPainters = 4;
+// Art of more pixels than this is painted in bands of rows, on several painters at once, when a window's frame waits
+// for it. Each band costs a reading of the document and a walk through all of it: detailed art in bands much smaller
+// than this would cost more than it saves.
+constexpr int bandPixels = 256 * 1024;
+// At most so many bands for each painter, so that a painter that is done early takes another's share.
+constexpr int bandsPerPainter = 2;
 
 // The bitmap's first row is at the origin, so its bottom left corner lies its height above it.
 Patch PatchAt(const std::shared_ptr<gl::Surface>& surface, Vec2i corner, Vec2i size, bool opaque) {
@@ -43,31 +50,47 @@ Patch PatchAt(const std::shared_ptr<gl::Surface>& surface, Vec2i corner, Vec2i s
 }
 
 // A bitmap as the graphics card takes it, with its edge pixels repeated around it, so that filtering never picks up a
-// neighbour. Made wherever it was painted, so that the main thread only sends it.
+// neighbour. Made wherever it was painted, so that the main thread only sends it; a picture painted in bands is made a
+// band at a time into its own rows.
 struct Padded {
     Vec2i size;
-    std::vector<std::uint32_t> rgba;
+    std::unique_ptr<std::uint32_t[]> rgba;
     bool opaque = false;
+
+    Padded() = default;
+    // Left unset, since every row is written by one band or another: a large picture is not cleared on the main thread.
+    explicit Padded(Vec2i pictureSize)
+        : size(pictureSize + 2 * border), rgba(std::make_unique_for_overwrite<std::uint32_t[]>(Area(size))) {}
+
+    // Takes the rows of the picture from `top`, with the border beside them and, at the picture's top and bottom, the
+    // rows of the border too. Says whether every pixel of them is opaque.
+    bool Take(const Bitmap& rows, int top) {
+        const int height = size.y - 2 * border;
+        const int first = top == 0 ? -border : top;
+        const int end = top + rows.size.y == height ? height + border : top + rows.size.y;
+        std::uint32_t common = ~0U;
+        std::uint32_t* out = &rgba[static_cast<std::size_t>(first + border) * size.x];
+        for (int y = first; y < end; ++y) {
+            const std::uint32_t* row =
+                &rows.pixels[static_cast<std::size_t>(Clamp(y, 0, height - 1) - top) * rows.size.x];
+            for (int x = -border; x < rows.size.x + border; ++x) {
+                const std::uint32_t argb = row[Clamp(x, 0, rows.size.x - 1)];
+                *out++ = (argb & 0xFF00FF00) | (argb >> 16 & 0xFF) | (argb & 0xFF) << 16;
+                common &= argb;
+            }
+        }
+        return common >> 24 == 0xFF;
+    }
 };
 
 Padded Pad(const Bitmap& bitmap) {
-    Padded padded{bitmap.size + 2 * border, {}, false};
-    padded.rgba.reserve(Area(padded.size));
-    std::uint32_t common = ~0U;
-    for (int y = -border; y < bitmap.size.y + border; ++y) {
-        const std::uint32_t* row = &bitmap.pixels[Clamp(y, 0, bitmap.size.y - 1) * bitmap.size.x];
-        for (int x = -border; x < bitmap.size.x + border; ++x) {
-            const std::uint32_t argb = row[Clamp(x, 0, bitmap.size.x - 1)];
-            padded.rgba.push_back((argb & 0xFF00FF00) | (argb >> 16 & 0xFF) | (argb & 0xFF) << 16);
-            common &= argb;
-        }
-    }
-    padded.opaque = common >> 24 == 0xFF;
+    Padded padded(bitmap.size);
+    padded.opaque = padded.Take(bitmap, 0);
     return padded;
 }
 
 Patch Upload(const std::shared_ptr<gl::Surface>& surface, Vec2i corner, const Padded& padded) {
-    surface->Write(corner, padded.size, padded.rgba.data());
+    surface->Write(corner, padded.size, padded.rgba.get());
     return PatchAt(surface, corner, padded.size - 2 * border, padded.opaque);
 }
 
@@ -86,24 +109,55 @@ PictureStore::PictureStore(int atlasWidth, Action beforeReuse)
 PictureStore::~PictureStore() = default;
 
 struct PictureStore::Round {
+    // A picture, or a band of rows of one.
+    struct Turn {
+        std::size_t job = 0;
+        int top = 0;
+        int rows = 0;  // None for a picture painted whole.
+    };
+
     std::vector<Pending> jobs;
     std::vector<Padded> pictures;
-    std::vector<std::exception_ptr> errors;
-    std::vector<std::size_t> order;
+    std::vector<Turn> turns;
+    std::vector<std::exception_ptr> errors;  // By turn.
+    std::vector<char> opaque;                // By turn.
     // Of pictures asked for ahead, which a frame may come to need before they are painted.
     bool forAhead = false;
     bool needed = false;
     std::unordered_set<std::string> keys;
 
-    void Paint(std::size_t turn) {
-        const std::size_t job = order[turn];
+    void Paint(std::size_t index) {
+        const Turn& turn = turns[index];
+        const Pending& job = jobs[turn.job];
         try {
-            const Bitmap bitmap = jobs[job].paint();
-            if (bitmap.size != jobs[job].pixels) throw std::logic_error("A picture came out of another size");
-            pictures[job] = Pad(bitmap);
+            if (!turn.rows) {
+                const Bitmap bitmap = job.paint();
+                if (bitmap.size != job.pixels) throw std::logic_error("A picture came out of another size");
+                pictures[turn.job] = Pad(bitmap);
+                opaque[index] = pictures[turn.job].opaque;
+                return;
+            }
+            Bitmap rows({job.pixels.x, turn.rows});
+            job.paintRows(turn.top, rows);
+            if (rows.size != Vec2i(job.pixels.x, turn.rows)) throw std::logic_error("A band came out of another size");
+            opaque[index] = pictures[turn.job].Take(rows, turn.top);
         } catch (...) {
-            errors[job] = std::current_exception();
+            errors[index] = std::current_exception();
         }
+    }
+
+    // What became of a picture, from all its turns: the first failure, if any. A failed band fails the picture.
+    std::exception_ptr ErrorOf(std::size_t job) const {
+        for (std::size_t turn = 0; turn < turns.size(); ++turn) {
+            if (turns[turn].job == job && errors[turn]) return errors[turn];
+        }
+        return nullptr;
+    }
+    bool IsOpaque(std::size_t job) const {
+        for (std::size_t turn = 0; turn < turns.size(); ++turn) {
+            if (turns[turn].job == job && !opaque[turn]) return false;
+        }
+        return true;
     }
 };
 
@@ -194,6 +248,20 @@ Patch PictureStore::Fetch(Kind kind, const std::string& key, const std::function
 }
 
 Patch PictureStore::FetchLater(Kind kind, const std::string& key, Vec2i pixels, std::function<Bitmap()> paint) {
+    return Ask(kind, key, pixels, std::move(paint), nullptr);
+}
+
+Patch PictureStore::FetchLater(Kind kind, const std::string& key, Vec2i pixels, RowPainter paintRows) {
+    auto paint = [paintRows, pixels] {
+        Bitmap bitmap(pixels);
+        paintRows(0, bitmap);
+        return bitmap;
+    };
+    return Ask(kind, key, pixels, std::move(paint), std::move(paintRows));
+}
+
+Patch PictureStore::Ask(Kind kind, const std::string& key, Vec2i pixels, std::function<Bitmap()> paint,
+                        RowPainter paintRows) {
     if (const auto found = Find(kind, key)) return *found;
     if (askingAhead) {
         // Without helpers nothing is painted ahead, and nothing need be asked for.
@@ -204,32 +272,48 @@ Patch PictureStore::FetchLater(Kind kind, const std::string& key, Vec2i pixels, 
         }
         const std::optional<Place> place = PlaceAhead(kind, pixels);
         if (!place) return {};
-        ahead.push_back({kind, key, pixels, *place, std::move(paint), screensAsked});
+        ahead.push_back({kind, key, pixels, *place, std::move(paint), screensAsked, std::move(paintRows)});
         aheadKeys.insert(AheadId(kind, key));
         aheadPixels += Area(pixels);
         return Keep(kind, key, PatchAt(place->surface, place->corner, pixels, false));
     }
     const Place place = IsLarge(pixels) ? PlaceLarge(pixels) : PlaceSmall(BandOf(kind), pixels);
-    pending.push_back({kind, key, pixels, place, std::move(paint)});
+    pending.push_back({kind, key, pixels, place, std::move(paint), 0, std::move(paintRows)});
     NoteUnpainted(kind, key);
     // Blended until it is known to be opaque, which looks the same.
     return Keep(kind, key, PatchAt(place.surface, place.corner, pixels, false));
 }
 
-std::unique_ptr<PictureStore::Round> PictureStore::Begin(std::vector<Pending> jobs, bool forAhead) {
+std::unique_ptr<PictureStore::Round> PictureStore::Begin(std::vector<Pending> jobs, bool forAhead, bool inBands) {
     auto next = std::make_unique<Round>();
     next->jobs = std::move(jobs);
     next->pictures.resize(next->jobs.size());
-    next->errors.resize(next->jobs.size());
     next->forAhead = forAhead;
     if (forAhead) {
         for (const Pending& job : next->jobs) next->keys.insert(AheadId(job.kind, job.key));
     }
-    // The largest first, so that a screen's backdrop is not left to one painter while the others stand idle.
-    next->order.resize(next->jobs.size());
-    std::iota(next->order.begin(), next->order.end(), 0);
-    std::ranges::stable_sort(next->order, std::greater(),
-                             [&](std::size_t job) { return Area(next->jobs[job].pixels); });
+    // The largest first, so that a screen's backdrop is not left to one painter while the others stand idle; and, for
+    // a window that waits, a large one in bands of rows, so that the others share it. A picture in bands may come out a
+    // level off where it is shaded, which a moving window never shows; a still is painted whole (see Finish).
+    std::vector<std::size_t> order(next->jobs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(), [&](std::size_t job) { return Area(next->jobs[job].pixels); });
+    const int mostBands = bandsPerPainter * static_cast<int>(crew.Size());
+    for (const std::size_t job : order) {
+        const Pending& picture = next->jobs[job];
+        const int bands = inBands && picture.paintRows ? std::min(Area(picture.pixels) / bandPixels, mostBands) : 1;
+        if (bands < 2) {
+            next->turns.push_back({job});
+            continue;
+        }
+        next->pictures[job] = Padded(picture.pixels);
+        const int rows = (picture.pixels.y + bands - 1) / bands;
+        for (int top = 0; top < picture.pixels.y; top += rows) {
+            next->turns.push_back({job, top, std::min(rows, picture.pixels.y - top)});
+        }
+    }
+    next->errors.resize(next->turns.size());
+    next->opaque.resize(next->turns.size());
     return next;
 }
 
@@ -248,14 +332,15 @@ void PictureStore::Finish() {
     // A few small pictures are painted here rather than waited for behind the round of those asked for ahead.
     if (round && pixels < Area({128, 128})) return PaintHere();
     FinishRound(true);
-    const std::unique_ptr<Round> now = Begin(std::exchange(pending, {}), false);
-    crew.Run(now->jobs.size(), [&now](std::size_t turn) { now->Paint(turn); });
+    // Whole, for this is the way of every still picture: a picture comes out the same whichever way it is drawn.
+    const std::unique_ptr<Round> now = Begin(std::exchange(pending, {}), false, false);
+    crew.Run(now->turns.size(), [&now](std::size_t turn) { now->Paint(turn); });
     Complete(*now);
 }
 
 void PictureStore::PaintHere() {
-    const std::unique_ptr<Round> now = Begin(std::exchange(pending, {}), false);
-    for (std::size_t turn = 0; turn < now->jobs.size(); ++turn) now->Paint(turn);
+    const std::unique_ptr<Round> now = Begin(std::exchange(pending, {}), false, false);
+    for (std::size_t turn = 0; turn < now->turns.size(); ++turn) now->Paint(turn);
     Complete(*now);
 }
 
@@ -281,8 +366,8 @@ bool PictureStore::PaintAhead(int atOnce) {
     }
     // A new screen's pictures wait for the helpers to finish those asked for ahead, and go next.
     if (round) return false;
-    round = Begin(std::exchange(pending, {}), false);
-    crew.Start(round->jobs.size(), [painting = round.get()](std::size_t turn) { painting->Paint(turn); });
+    round = Begin(std::exchange(pending, {}), false, true);
+    crew.Start(round->turns.size(), [painting = round.get()](std::size_t turn) { painting->Paint(turn); });
     return false;
 }
 
@@ -327,8 +412,8 @@ int PictureStore::PaintIdle(int atOnce) {
         }
         aheadPixels -= pixels;
     }
-    round = Begin(std::move(jobs), forAhead);
-    crew.Start(round->jobs.size(), [painting = round.get()](std::size_t turn) { painting->Paint(turn); });
+    round = Begin(std::move(jobs), forAhead, true);
+    crew.Start(round->turns.size(), [painting = round.get()](std::size_t turn) { painting->Paint(turn); });
     return unpainted();
 }
 
@@ -344,16 +429,18 @@ void PictureStore::Complete(Round& done) {
             kept = &found->second.patch;
         }
         const bool stillKept = kept && kept->surface == painted.place.surface && kept->pixels == painted.pixels;
-        if (done.errors[job]) {
+        if (const std::exception_ptr error = done.ErrorOf(job)) {
             // Painted again when it is next asked for, as if it had been painted at once.
             if (stillKept) {
                 BandOf(painted.kind).patches.erase(painted.key);
                 large.erase(painted.key);
             }
-            if (!firstError) firstError = done.errors[job];
+            if (!firstError) firstError = error;
             continue;
         }
-        const Patch patch = Upload(painted.place.surface, painted.place.corner, done.pictures[job]);
+        Padded& picture = done.pictures[job];
+        picture.opaque = done.IsOpaque(job);
+        const Patch patch = Upload(painted.place.surface, painted.place.corner, picture);
         if (stillKept && kept->origin == patch.origin) kept->opaque = patch.opaque;
     }
     if (!firstError) return;

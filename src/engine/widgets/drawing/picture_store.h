@@ -45,6 +45,12 @@ public:
     // with the others asked for since, on a few threads. Until then it must not be drawn. `paint` may run on any
     // thread. One that was asked for ahead and is not painted yet is painted with those now.
     Patch FetchLater(Kind kind, const std::string& key, Vec2i pixels, std::function<Bitmap()> paint);
+    // Paints the rows of a picture from `top` on into `rows`, a bitmap as wide as the picture and as high as the band.
+    using RowPainter = std::function<void(int top, Bitmap& rows)>;
+    // The same for a picture that can be painted a band of rows at a time. A large one is shared among the painters in
+    // the rounds that the window's frames start (PaintAhead, PaintIdle), which may come out a level or two off where it
+    // is shaded; Finish paints it whole, just as `paintRows` paints it from the top to the bottom.
+    Patch FetchLater(Kind kind, const std::string& key, Vec2i pixels, RowPainter paintRows);
     void Finish();
     // The picture kept under this key, if any, as Fetch and FetchLater would hand it out: for a caller that would
     // otherwise make a painting for every picture that it asks for, kept or not.
@@ -128,8 +134,11 @@ private:
         Vec2i pixels;
         Place place;
         std::function<Bitmap()> paint;
-        int screen = 0;  // Of those asked for ahead.
+        int screen = 0;        // Of those asked for ahead.
+        RowPainter paintRows;  // For one that may be painted in bands.
     };
+
+    Patch Ask(Kind kind, const std::string& key, Vec2i pixels, std::function<Bitmap()> paint, RowPainter paintRows);
 
     // Where there is room for a picture asked for ahead: within what the store has to spare, and made there, where
     // need be, by putting out only what is stale.
@@ -187,7 +196,8 @@ private:
     // The pictures being painted by the helpers.
     struct Round;
     std::unique_ptr<Round> round;
-    std::unique_ptr<Round> Begin(std::vector<Pending> jobs, bool forAhead);
+    // Where `inBands`, a large picture that can be is painted in bands of rows, one a turn.
+    std::unique_ptr<Round> Begin(std::vector<Pending> jobs, bool forAhead, bool inBands);
     // Waits for the round in hand, if a frame needs it or `all`.
     void FinishRound(bool all);
     // Paints the frame's own pictures on this thread alone, beside a round of pictures asked for ahead.

@@ -73,19 +73,27 @@ SvgArt::SvgArt(std::string assetPath)
 }
 
 Bitmap SvgArt::Paint(Vec2i pixels, std::optional<Color> paint, bool grey) const {
+    Bitmap bitmap(pixels);
+    PaintRows(pixels, 0, bitmap, paint, grey);
+    return bitmap;
+}
+
+void SvgArt::PaintRows(Vec2i pixels, int top, Bitmap& rows, std::optional<Color> paint, bool grey) const {
     const Document document = Open(source, path);
     if (paint) {
         const std::string styles = ShadeStyles(*paint);
         rsvg_handle_set_stylesheet(document.get(), Bytes(styles), styles.size(), nullptr);
     }
-    Bitmap bitmap(pixels);
     {
-        const BitmapPen pen(bitmap);
+        // The rows' bitmap is their clip, and the picture moves up by a whole number of rows, which keeps every edge
+        // where the whole picture has it. Cairo rounds a gradient about the middle of what it draws, which the band
+        // cuts: a shaded pixel may come out a level or two off. From the top, nothing moves.
+        const BitmapPen pen(rows);
         const Vec2 scale = Vec2(pixels) / size;
+        if (top) cairo_translate(pen, 0.0, -top);
         cairo_scale(pen, scale.x, scale.y);
         const RsvgRectangle whole{0.0, 0.0, size.x, size.y};
         rsvg_handle_render_document(document.get(), pen, &whole, nullptr);
     }
-    if (grey) Desaturate(bitmap);
-    return bitmap;
+    if (grey) Desaturate(rows);
 }

@@ -95,7 +95,10 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
     try {
         // A frame that needs more than the atlas holds has already drawn what it gathered before room was made in the
         // atlas, and would meet the same again in the next frame: it paints the rest at once instead of waiting.
-        const bool painting = mayWait && store->Restarts() == restarts && !store->PaintAhead(PaintedAtOnce());
+        // A screen drawn at a new size has the pictures of the size before to stand in while its own are painted, and
+        // paints at once no more than a timer's text.
+        const int atOnce = standingIn ? smallPainting : PaintedAtOnce();
+        const bool painting = mayWait && store->Restarts() == restarts && !store->PaintAhead(atOnce);
         if (painting && (!stoodIn || lacking)) {
             batch.Discard();
             return false;

@@ -54,7 +54,12 @@ void RunMainLoop(Window& window) {
         // The first picture is the first scene's, not an empty window a frame before it.
         const bool drawing = window.IsVisible() && World::Get<Renderer>().HasAnythingToShow();
         world.Step(drawing ? (startingUnseen ? redraw : draw) : nullptr);
-        if (World::Get<Scenes>().Builds() != builds && window.IsVisible()) redraw();
+        if (World::Get<Scenes>().Builds() != builds) {
+            if (window.IsVisible()) redraw();
+            // The building took this frame's end: the picture that covers the new scene moves once more before the
+            // scene's start takes the next.
+            if (World::Get<Scenes>().StartsCovered()) world.DeferStarts();
+        }
 
         // Where the display does not pace the frames, or is faster than wanted, the clock does.
         nextFrame =

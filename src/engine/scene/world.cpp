@@ -76,6 +76,7 @@ void World::Step(const Action& draw) {
     routines->Run(RoutinePoint::EndOfFrame);
     DestroyDoomed();
     RunPhase(Phase::Cleanup);
+    startsDeferred = false;
 }
 
 void World::Draw(const Action& draw) {
@@ -130,6 +131,7 @@ void World::RunPhysicsSteps() {
 }
 
 void World::RunFirstFrameHooks() {
+    if (startsDeferred) return;
     while (!unstarted.empty()) {
         auto batch = std::exchange(unstarted, {});
         std::erase(batch, nullptr);

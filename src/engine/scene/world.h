@@ -98,6 +98,10 @@ public:
     void Schedule(Phase phase, Action system);
     // Calls back early in the next frame. Any thread may post.
     void Post(Action callback);
+    // What has not started yet starts a frame later: a scene built beneath a picture that covers it, which goes on
+    // moving, starts in the frame after next, so that its building and its start each hold that picture for a frame
+    // rather than for two together.
+    void DeferStarts() { startsDeferred = true; }
 
     // Runs the function; what it throws is logged and counted, and the answer is false.
     template <class Function>
@@ -176,6 +180,7 @@ private:
     int openBuildScopes = 0;
     std::vector<Ref<Component>> uncreated;
     std::vector<Ref<Component>> unstarted;
+    bool startsDeferred = false;  // For the next frame.
     HookList physicsHooks{Component::physicsHook, &Component::OnPhysicsStep};
     HookList frameHooks{Component::frameHook, &Component::OnFrame};
     HookList lateHooks{Component::lateHook, &Component::OnLateFrame};

@@ -56,6 +56,19 @@ TEST_F(Scene, HooksRunInOrderAndTheFirstFrameWaitsUntilEnabled) {
     EXPECT_EQ(Heard(), "screenOn screenFirst managerFrame screenFrame managerLate screenLate ");
 }
 
+TEST_F(Scene, DeferredStartsWaitOneFrameInWhichNothingOfTheNewcomersRuns) {
+    AddProbe(Root(), "cover");
+    Frame(0.001);
+    Heard();
+    AddProbe(Root(), "scene");
+    Heard();
+    World::Current().DeferStarts();
+    Frame(0.045);
+    EXPECT_EQ(Heard(), "coverStep coverStep coverFrame coverLate ");
+    Frame(0.001);
+    EXPECT_EQ(Heard(), "sceneFirst coverFrame sceneFrame coverLate sceneLate ");
+}
+
 TEST_F(Scene, ANodeMayHideItselfWhileItIsBeingShown) {
     Probe& parent = AddProbe(Root(), "parent");
     AddProbe(parent.GetNode(), "child");

@@ -31,6 +31,10 @@ void Switch(std::vector<Ref<Component>>& components, bool on) {
 
 }  // namespace
 
+void UIEntity::WillOpen() const {
+    if (entityCanvas) entityCanvas->WillShow();
+}
+
 void UIEntity::InitEntity() {
     CheckForRequiredComponents();
     AssignAllEntityToggles();

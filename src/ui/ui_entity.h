@@ -21,6 +21,8 @@ public:
 
     // From the start of an opening to the start of a closing.
     bool IsActive() const { return isActive; }
+    // Says that it is to open in a moment, once what closes first has closed, so that its pictures are ready by then.
+    void WillOpen() const;
 
     // Notes what there is to switch. A behaviour that is disabled or hidden now is never switched by the entity.
     void InitEntity();

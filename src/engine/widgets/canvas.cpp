@@ -30,6 +30,7 @@ struct EnabledCanvases {
             const bool drawn = painter.DrawAll(device, widgets, mayWait);
             if (mayWait) {
                 canvases.NoteCover(widgets);
+                canvases.AskSoon(painter);
                 // The painters are threads of their own, and a round of pictures for later is taken in and the next
                 // one started as soon as they are done, rather than only in the frames that walk the screens, which
                 // come seldom on a busy machine: between them the painters would stand idle.
@@ -66,6 +67,12 @@ struct EnabledCanvases {
         const WidgetList shown;
         if (const std::optional<std::size_t> cover = shown.ScreenCover(); cover && *cover > 0) {
             painter.AskAhead(std::span(shown.Entries()).first(*cover));
+        }
+    }
+
+    void AskSoon(CanvasPainter& painter) {
+        for (const Ref<Canvas>& layer : std::exchange(soon, {})) {
+            if (layer && !layer->IsEnabled()) painter.AskSoon(WidgetList(*layer));
         }
     }
 
@@ -136,6 +143,7 @@ struct EnabledCanvases {
     };
 
     std::vector<Ref<Canvas>> list;
+    std::vector<Ref<Canvas>> soon;  // Layers to be shown in a moment, not asked for yet.
     std::optional<WidgetList> asked;  // Within a frame, from the renderer's question to its drawing.
     Vec2i askedAt;
     std::vector<Measured> measured;  // For the screen's size that the layers were asked at.
@@ -217,6 +225,11 @@ bool Canvas::IsLayer() const {
         if (PartOf<Canvas>(*above)) return false;
     }
     return true;
+}
+
+void Canvas::WillShow() {
+    std::vector<Ref<Canvas>>& soon = World::Get<EnabledCanvases>().soon;
+    if (!IsEnabled() && std::ranges::find(soon, Ref(this)) == soon.end()) soon.push_back(this);
 }
 
 void Canvas::OnCreate() { World::Get<AllCanvases>().list.push_back(this); }

@@ -29,6 +29,9 @@ public:
     Canvas& SetOrder(int newOrder);
     int Order() const { return order.value_or(0); }
     bool IsLayer() const;
+    // Says that this layer, hidden now, is to be shown in a moment, as a screen that the player has asked for is once
+    // the one before has closed: its pictures are painted meanwhile, before those of the screens that may open.
+    void WillShow();
 
 private:
     void OnCreate() override;

@@ -34,6 +34,7 @@ void PanelScheduler::RequestOpening(PanelID id, bool instant, bool skipTransitio
     if (panel.IsActive() || (!instant && IsQueuedToOpen(id))) return;
 
     QueueWithCompanions(id, pendingDisableRequests, pendingEnableRequests);
+    if (!instant) panel.WillOpen();
     if (!skipTransition) Run(instant);
 }
 

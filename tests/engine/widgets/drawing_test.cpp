@@ -354,6 +354,36 @@ TEST_F(WindowFrames, AScreenPaintedAheadIsDrawnInTheFrameThatOpensIt) {
     EXPECT_EQ(target.Read().At(80, 80), (Color{1, 0, 1}));
 }
 
+TEST_F(WindowFrames, AScreenAboutToOpenIsPaintedWhereOneThatMayOpenFindsNoRoom) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
+    AddImage("frame.svg");
+    FramesWaited();
+    // Three pictures as tall as the window, more than the room kept for the screens that may open some time.
+    const auto addScreen = [&](std::initializer_list<Color> colors) -> Canvas& {
+        Canvas& canvas = AddHiddenLayer(*colors.begin(), 1920.0f);
+        for (const Color color : std::span(colors).subspan(1)) {
+            Widget::Create(canvas.GetNode(), "Art").SetSize({1920, 1920}).Pin(Anchor::topLeft).GetNode().Add<Image>()
+                .sprite = Sprite("tile.svg").Painted(color);
+        }
+        return canvas;
+    };
+    Canvas& later = addScreen({{1, 0, 0.5f}, {1, 0, 0.25f}, {0, 1, 0}});
+    PaintAhead(later);
+    later.SetEnabled(true);
+    EXPECT_GT(FramesWaited(), 0);
+    later.SetEnabled(false);
+
+    Canvas& soon = addScreen({{0, 0.5f, 1}, {0, 0.25f, 1}, {1, 1, 0}});
+    soon.WillShow();
+    painter.AskSoon(WidgetList(soon));
+    for (int wait = 0; painter.PaintIdle() > 0 && wait < 5000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    soon.SetEnabled(true);
+    EXPECT_EQ(FramesWaited(), 0);
+    EXPECT_EQ(target.Read().At(200, 200), (Color{1, 1, 0}));
+}
+
 TEST_F(WindowFrames, WhatIsAskedForAheadLeavesRoomAndNeverHoldsUpTheScreenOnShow) {
     if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
     Image& shown = AddImage("frame.svg");

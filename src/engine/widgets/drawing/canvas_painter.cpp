@@ -121,10 +121,20 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
 
 int CanvasPainter::AskAhead(std::span<const WidgetList::Entry> entries, bool dryRun) {
     if (!store) return 0;
+    store->SetAskingAhead(true, dryRun);
+    return Ask(entries, dryRun);
+}
+
+void CanvasPainter::AskSoon(const WidgetList& widgets) {
+    if (!store) return;
+    store->SetAskingSoon(true);
+    Ask(widgets.Entries(), false);
+}
+
+int CanvasPainter::Ask(std::span<const WidgetList::Entry> entries, bool dryRun) {
     canvasScale = Canvas::PixelsPerUnit();
     asking = true;
     measuring = dryRun;
-    store->SetAskingAhead(true, dryRun);
     try {
         for (const WidgetList::Entry& entry : entries) {
             // What lies outside its clip, as the cards of an album scrolled out of view, is not drawn when the screen

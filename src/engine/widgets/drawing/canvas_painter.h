@@ -23,6 +23,9 @@ public:
     // and says how many pixels the pictures that are not kept yet would come to.
     int AskAhead(std::span<const WidgetList::Entry> entries, bool dryRun = false);
     int AskAhead(const WidgetList& widgets, bool dryRun = false) { return AskAhead(widgets.Entries(), dryRun); }
+    // The same for a screen that is about to open: its pictures are painted before any others asked for ahead, and
+    // take the room they need as the screen on show does, short of putting out what it draws.
+    void AskSoon(const WidgetList& widgets);
     // See PictureStore::PaintIdle. Nothing is asked for ahead before the first frame is drawn.
     int PaintIdle();
     // Draws some of the textures that the screens asked for ahead show, a portrait in each, which would otherwise be
@@ -44,6 +47,8 @@ private:
         std::optional<Rect> revealed;  // Nothing is drawn outside it.
     };
 
+    // Asks for the pictures of these widgets, as the store has been told to take them.
+    int Ask(std::span<const WidgetList::Entry> entries, bool dryRun);
     const SvgArt* ArtOf(const Sprite& sprite);
     Patch PatchOf(const Sprite& sprite, Vec2 size, bool grey);
     float PixelsPerUnit() const;

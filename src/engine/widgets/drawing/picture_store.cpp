@@ -7,6 +7,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -161,8 +162,14 @@ struct PictureStore::Round {
     }
 };
 
+void PictureStore::SetAskingSoon(bool on) {
+    SetAskingAhead(on);
+    askingSoon = on;
+}
+
 void PictureStore::SetAskingAhead(bool on, bool dry) {
     askingAhead = on;
+    askingSoon = false;
     dryRun = on && dry;
     if (dryRun) {
         measured = 0;
@@ -176,15 +183,13 @@ std::optional<Patch> PictureStore::Find(Kind kind, const std::string& key) {
     std::optional<Patch> patch;
     Band& band = kind == Kind::Art ? art : text;
     if (const auto found = band.patches.find(key); found != band.patches.end()) {
-        if (!askingAhead) {
-            Band::Shelf& shelf = band.shelves.at(found->second.shelf);
-            shelf.lastUse = ++uses;
-            shelf.heldForLater = false;
-        }
+        Band::Shelf& shelf = band.shelves.at(found->second.shelf);
+        if (!askingAhead || askingSoon) shelf.lastUse = ++uses;
+        if (!askingAhead) shelf.heldForLater = false;
         patch = found->second.patch;
     } else if (const auto found = large.find(key); found != large.end()) {
-        // A screen that is not showing must not make those on show seem the oldest.
-        if (!askingAhead) found->second.lastUse = ++uses;
+        // A screen that is not showing must not make those on show seem the oldest, unless it is about to show.
+        if (!askingAhead || askingSoon) found->second.lastUse = ++uses;
         patch = found->second.patch;
     }
     if (patch && !askingAhead) Claim(kind, key);
@@ -239,7 +244,7 @@ Patch PictureStore::Fetch(Kind kind, const std::string& key, const std::function
     if (askingAhead) {
         // As for those painted later: only where there is room to spare, so that a screen that is not showing never
         // puts out the art of the one on show.
-        const std::optional<Place> place = PlaceAhead(kind, bitmap.size);
+        const std::optional<Place> place = askingSoon ? PlaceSoon(kind, bitmap.size) : PlaceAhead(kind, bitmap.size);
         if (!place) return {};
         return Keep(kind, key, Upload(place->surface, place->corner, Pad(bitmap)));
     }
@@ -270,9 +275,9 @@ Patch PictureStore::Ask(Kind kind, const std::string& key, Vec2i pixels, std::fu
             if (measuredKeys.insert(AheadId(kind, key)).second) measured += Area(pixels);
             return {};
         }
-        const std::optional<Place> place = PlaceAhead(kind, pixels);
+        const std::optional<Place> place = askingSoon ? PlaceSoon(kind, pixels) : PlaceAhead(kind, pixels);
         if (!place) return {};
-        ahead.push_back({kind, key, pixels, *place, std::move(paint), screensAsked, std::move(paintRows)});
+        ahead.push_back({kind, key, pixels, *place, std::move(paint), screensAsked, std::move(paintRows), askingSoon});
         aheadKeys.insert(AheadId(kind, key));
         aheadPixels += Area(pixels);
         return Keep(kind, key, PatchAt(place->surface, place->corner, pixels, false));
@@ -393,10 +398,17 @@ int PictureStore::PaintIdle(int atOnce) {
     } else {
         if (ahead.empty()) return unpainted();
         std::unordered_map<int, int> left;
-        for (const Pending& picture : ahead) left[picture.screen] += Area(picture.pixels);
-        // The screen with least left first, and the round is filled up with the next ones' rather than left short.
+        std::unordered_set<int> soon;
+        for (const Pending& picture : ahead) {
+            left[picture.screen] += Area(picture.pixels);
+            if (picture.soon) soon.insert(picture.screen);
+        }
+        // A screen about to open first; then the screen with least left, and the round is filled up with the next
+        // ones' rather than left short.
         std::vector<std::pair<int, int>> screens(left.begin(), left.end());
-        std::ranges::sort(screens, {}, [](const auto& screen) { return std::pair(screen.second, screen.first); });
+        std::ranges::sort(screens, {}, [&](const auto& screen) {
+            return std::tuple(!soon.contains(screen.first), screen.second, screen.first);
+        });
         int pixels = 0;
         for (const auto& [screen, unpainted] : screens) {
             if (!jobs.empty() && pixels >= atOnce) break;
@@ -458,14 +470,15 @@ PictureStore::Band& PictureStore::BandOf(Kind kind) { return kind == Kind::Art ?
 bool PictureStore::IsLarge(Vec2i size) const { return size.x > AtlasWidth() / 2 || size.y > AtlasWidth() / 8; }
 
 Patch PictureStore::Keep(Kind kind, const std::string& key, const Patch& patch) {
-    // What is asked for ahead is the first to make way for what the frames ask for.
-    if (patch.surface != atlas) return (large[key] = {patch, askingAhead ? 0 : ++uses}).patch;
+    // What is asked for ahead is the first to make way for what the frames ask for, unless it is about to be shown.
+    if (patch.surface != atlas) return (large[key] = {patch, askingAhead && !askingSoon ? 0 : ++uses}).patch;
     Band& band = BandOf(kind);
     const int y = patch.origin.y - border;
     Band::Shelf& shelf = band.shelves.at(y);
     shelf.keys.push_back(key);
     if (askingAhead) {
         shelf.heldForLater = true;
+        if (askingSoon) shelf.lastUse = ++uses;
     } else {
         shelf.lastUse = ++uses;
         shelf.heldForLater = false;
@@ -624,6 +637,30 @@ std::optional<PictureStore::Place> PictureStore::PlaceAhead(Kind kind, Vec2i pix
     const int limit = band.end - (band.end - band.start) / bandKeptFree;
     std::optional<Vec2i> corner = band.Allocate(pixels + 2 * border, AtlasWidth(), limit);
     while (!corner && EvictStale(band, limit)) corner = band.Allocate(pixels + 2 * border, AtlasWidth(), limit);
+    if (!corner) return std::nullopt;
+    return Place{atlas, *corner};
+}
+
+std::optional<PictureStore::Place> PictureStore::PlaceSoon(Kind kind, Vec2i pixels) {
+    if (IsLarge(pixels)) {
+        int kept = Area(pixels);
+        for (const auto& [key, picture] : large) kept += Area(picture.patch.pixels);
+        while (kept > LargeBudget()) {
+            auto oldest = large.end();
+            for (auto picture = large.begin(); picture != large.end(); ++picture) {
+                if (picture->second.lastUse >= frameStart || IsBeingPainted(picture->second.patch.surface)) continue;
+                if (oldest == large.end() || picture->second.lastUse < oldest->second.lastUse) oldest = picture;
+            }
+            if (oldest == large.end()) return std::nullopt;
+            kept -= Area(oldest->second.patch.pixels);
+            large.erase(oldest);
+        }
+        return Place{std::make_shared<gl::Surface>(pixels + 2 * border), {}};
+    }
+    Band& band = BandOf(kind);
+    const Vec2i padded = pixels + 2 * border;
+    std::optional<Vec2i> corner = band.Allocate(padded, AtlasWidth(), band.end);
+    while (!corner && Evict(band, true)) corner = band.Allocate(padded, AtlasWidth(), band.end);
     if (!corner) return std::nullopt;
     return Place{atlas, *corner};
 }

@@ -80,6 +80,10 @@ public:
     // keeps to the same room. What is asked for between one turning on and the next is one screen's. A dry run keeps
     // nothing and paints nothing: it only counts what the screen would ask for, see Measured.
     void SetAskingAhead(bool on, bool dryRun = false);
+    // The same for a screen that is about to open, as one does when the screen before has closed: its pictures take
+    // room as a frame's do, putting out what no frame has drawn from for longest, and are painted before those of the
+    // screens that may open some time.
+    void SetAskingSoon(bool on);
     // The pixels of the pictures that the last dry run met which are neither kept nor asked for already, each once.
     int Measured() const { return measured; }
     // Paints, on the helpers alone, some of the pictures asked for ahead, at most about so many pixels at a time, and
@@ -136,6 +140,7 @@ private:
         std::function<Bitmap()> paint;
         int screen = 0;        // Of those asked for ahead.
         RowPainter paintRows;  // For one that may be painted in bands.
+        bool soon = false;     // Of a screen about to open.
     };
 
     Patch Ask(Kind kind, const std::string& key, Vec2i pixels, std::function<Bitmap()> paint, RowPainter paintRows);
@@ -143,6 +148,9 @@ private:
     // Where there is room for a picture asked for ahead: within what the store has to spare, and made there, where
     // need be, by putting out only what is stale.
     std::optional<Place> PlaceAhead(Kind kind, Vec2i pixels);
+    // Where there is room for a picture of a screen about to open, made where need be as for a frame's, but never by
+    // putting out what this frame drew from or a painter paints into.
+    std::optional<Place> PlaceSoon(Kind kind, Vec2i pixels);
     // Whether a picture last drawn from at this use was last shown long enough ago, in frames and in seconds, to make
     // way for a screen that is not showing yet.
     bool Stale(std::uint64_t lastUse) const;
@@ -189,6 +197,7 @@ private:
     std::unordered_set<std::string> aheadKeys;
     int aheadPixels = 0;
     bool askingAhead = false;
+    bool askingSoon = false;
     int screensAsked = 0;
     bool dryRun = false;
     int measured = 0;

@@ -16,6 +16,7 @@
 #include "economy/rewards/rewards_manager.h"
 #include "economy/store/store_info.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "screens/bars/ui_currency_panel.h"
 #include "ui/flyouts/flyout_manager.h"
 #include "ui/guidance/ftue_manager.h"
@@ -31,7 +32,8 @@ void MasterManager::InitialiseManagers() {
     LoadSettings();
     uiManager->currencyPanel->UpdateCurrencyOnScreen();
     PrepareModelsForFirstScreens();
-    BuildScreensAhead();
+    // In the next frame, which the loading screen still covers: this one, the scene's start, is long enough.
+    World::Current().Post(BuildScreensAhead);
     SetInitialized(true);
 }
 

@@ -88,13 +88,16 @@ Window::Window(std::string_view title) {
         return static_cast<std::uint32_t>(share * 255.0f + 0.5f) << shift;
     };
     constexpr Color bars = Renderer::barColor;
-    KeepPictureWhenResized(window, channel(bars.r, 16) | channel(bars.g, 8) | channel(bars.b, 0));
+    const std::uint32_t barsRgb = channel(bars.r, 16) | channel(bars.g, 8) | channel(bars.b, 0);
+    KeepPictureWhenResized(window, barsRgb);
+    drawn = DrawnWindow::Open(window, barsRgb);
     SDL_GL_SetSwapInterval(1);
 }
 
 Window::~Window() { Close(); }
 
 void Window::Close() {
+    drawn.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
@@ -112,12 +115,16 @@ bool Window::IsVisible() const {
 }
 
 Vec2i Window::Size() const {
+    if (drawn) return drawn->Size();
     Vec2i size;
     SDL_GL_GetDrawableSize(window, &size.x, &size.y);
     return size;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window); }
+void Window::Present() {
+    if (drawn) return drawn->Present();
+    SDL_GL_SwapWindow(window);
+}
 
 void Window::Handle(const SDL_Event& event) {
     Input& input = Input::Instance();
@@ -163,9 +170,13 @@ void Window::HandleWindowEvent(int kind) {
 void Window::FitScreen() { Screen::Resize(Screen::FitWithin(Size())); }
 
 Vec2 Window::ToScreen(Vec2 shareOfWindow) const {
-    const Vec2 size = Size();
+    // The picture lies in the part of the window drawn, at its top left, which for a frame after the window changes
+    // size is not yet the whole window.
+    Vec2i whole;
+    SDL_GL_GetDrawableSize(window, &whole.x, &whole.y);
+    const Vec2 drawnSize = Size(), fromTop = shareOfWindow * Vec2(whole);
     const Vec2 bars = (Size() - Screen::Size()) / 2;
-    return Vec2(shareOfWindow.x, 1.0f - shareOfWindow.y) * size - bars;
+    return Vec2(fromTop.x, drawnSize.y - fromTop.y) - bars;
 }
 
 Vec2 Window::MouseToScreen(int x, int y) const {

@@ -5,6 +5,8 @@
 
 #include "engine/base/math.h"
 
+class DrawnWindow;
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -33,4 +35,5 @@ private:
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    std::unique_ptr<DrawnWindow> drawn;
 };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/speaker.h"
 #include "engine/host/window.h"
@@ -37,6 +38,7 @@ void RunMainLoop(Window& window) {
     int framesWithoutPainting = 0;
     int framesWithoutPreparing = 0;
     int builds = World::Get<Scenes>().Builds();
+    Vec2i windowSize = window.Size();
 
     auto nextFrame = SteadyClock::now();
     while (!world.QuitRequested() && !world.Failure()) {
@@ -51,9 +53,14 @@ void RunMainLoop(Window& window) {
         // has nothing of its own to draw yet, and that picture goes on moving in its starting frame.
         const bool startingUnseen = World::Get<Scenes>().Builds() != builds && !World::Get<Scenes>().StartsCovered();
         builds = World::Get<Scenes>().Builds();
+        // A window of a new size has the driver make a new buffer for it, a long wait at a large size, and the picture
+        // of a new size new work surfaces: in one frame the two would hold the picture for as long as both. The last
+        // picture is shown in the new window first, with bars about it, and the new size drawn in the frame after.
+        const Vec2i drawnSize = std::exchange(windowSize, window.Size());
+        const bool resized = windowSize != drawnSize;
         // The first picture is the first scene's, not an empty window a frame before it.
         const bool drawing = window.IsVisible() && World::Get<Renderer>().HasAnythingToShow();
-        world.Step(drawing ? (startingUnseen ? redraw : draw) : nullptr);
+        world.Step(drawing ? (startingUnseen || resized ? redraw : draw) : nullptr);
         if (World::Get<Scenes>().Builds() != builds) {
             if (window.IsVisible()) redraw();
             // The building took this frame's end: the picture that covers the new scene moves once more before the

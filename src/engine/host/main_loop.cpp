@@ -29,6 +29,10 @@ void RunMainLoop(Window& window) {
     const Action redraw = [&window] {
         if (World::Get<Renderer>().RedrawToWindow(window.Size())) window.Present();
     };
+    const Action redrawResized = [&redraw] {
+        redraw();
+        World::Get<Renderer>().GetSurfacesReady();
+    };
 
     // Stopped and joined when the loop ends.
     const std::jthread artReader(ArtSizes::ReadAhead);
@@ -55,12 +59,13 @@ void RunMainLoop(Window& window) {
         builds = World::Get<Scenes>().Builds();
         // A window of a new size has the driver make a new buffer for it, a long wait at a large size, and the picture
         // of a new size new work surfaces: in one frame the two would hold the picture for as long as both. The last
-        // picture is shown in the new window first, with bars about it, and the new size drawn in the frame after.
+        // picture is shown in the new window first, with bars about it, the surfaces are made after it, and the new
+        // size is drawn in the frame after.
         const Vec2i drawnSize = std::exchange(windowSize, window.Size());
         const bool resized = windowSize != drawnSize;
         // The first picture is the first scene's, not an empty window a frame before it.
         const bool drawing = window.IsVisible() && World::Get<Renderer>().HasAnythingToShow();
-        world.Step(drawing ? (startingUnseen || resized ? redraw : draw) : nullptr);
+        world.Step(drawing ? (resized ? redrawResized : startingUnseen ? redraw : draw) : nullptr);
         if (World::Get<Scenes>().Builds() != builds) {
             if (window.IsVisible()) redraw();
             // The building took this frame's end: the picture that covers the new scene moves once more before the

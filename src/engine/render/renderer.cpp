@@ -3,6 +3,7 @@
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawn_list.h"
+#include "engine/render/gl/saved_state.h"
 #include "engine/render/passes/finishing_pass.h"
 #include "engine/render/passes/model_pass.h"
 #include "engine/render/passes/rehearsal.h"
@@ -55,6 +56,22 @@ bool Renderer::RedrawToWindow(Vec2i windowSize) {
     glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     return true;
+}
+
+void Renderer::GetSurfacesReady() {
+    if (!device) return;
+    const Vec2i size = Screen::Size();
+    std::unique_ptr<gl::RenderTarget>& picture = device->Get<ScreenPicture>().target;
+    if (!picture || picture->Size() != size) {
+        picture = std::make_unique<gl::RenderTarget>(size, gl::RenderTarget::Kind::Deep);
+        // Cleared at once, so that the driver finds its memory now rather than in the frame that first draws on it.
+        const gl::SavedState saved;
+        picture->Use();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glFlush();
+    }
+    device->Get<ScenePass>().GetSurfaceReady(*device, size);
+    device->Get<FinishingPass>().GetReady(size);
 }
 
 void Renderer::Rehearse(std::function<void(gl::Device& device, const gl::RenderTarget& target)> scene) {

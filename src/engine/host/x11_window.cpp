@@ -13,7 +13,8 @@ namespace {
 // SDL has the library loaded already; the game does not link it, so that it also starts where there is none.
 struct XFunctions {
     using Change = int (*)(Display*, ::Window, unsigned long, XSetWindowAttributes*);
-    using Create = ::Window (*)(Display*, ::Window, int, int, unsigned, unsigned, unsigned, unsigned long, unsigned long);
+    using Create = ::Window (*)(Display*, ::Window, int, int, unsigned, unsigned, unsigned, unsigned long,
+                                unsigned long);
     using Map = int (*)(Display*, ::Window);
     using Resize = int (*)(Display*, ::Window, unsigned, unsigned);
     using Destroy = int (*)(Display*, ::Window);
@@ -26,8 +27,8 @@ struct XFunctions {
         library->handle = SDL_LoadObject("libX11.so.6");
         if (!library->handle) return nullptr;
         const auto find = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-                SDL_LoadFunction(library->handle, name));
+            function =
+                reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_LoadFunction(library->handle, name));
             return function != nullptr;
         };
         const bool found = find(library->change, "XChangeWindowAttributes") &&

@@ -13,9 +13,10 @@ void KeepPictureWhenResized(SDL_Window* window, std::uint32_t rgb);
 
 // Where the window is an X window drawn through EGL, the game draws into a window of its own that fills it, and whose
 // size only the game changes: just after a picture is shown, before the next begins. A software driver sizes its buffer
-// for the window as a frame begins to draw and, when the frame is shown, puts up the whole buffer, whose rows it pads to
-// whole tiles. Were the window to grow in between, as the player drags its corner, the padding would be shown as it lay
-// in memory. This window cannot grow in between, and the one around it shows its own colour in what it has grown by.
+// for the window as a frame begins to draw and, when the frame is shown, puts up the whole buffer, whose rows it pads
+// to whole tiles. Were the window to grow in between, as the player drags its corner, the padding would be shown as it
+// lay in memory. This window cannot grow in between, and the one around it shows its own colour in what it has grown
+// by.
 class DrawnWindow {
 public:
     // Null where the window is not an X window drawn through EGL; the caller then draws into the window itself.

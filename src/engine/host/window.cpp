@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/host/x11_window.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
@@ -85,7 +87,7 @@ Window::Window(std::string_view title) {
     }
     SDL_SetWindowMinimumSize(window, smallestSize.x, smallestSize.y);
     const auto channel = [](float share, int shift) {
-        return static_cast<std::uint32_t>(share * 255.0f + 0.5f) << shift;
+        return static_cast<std::uint32_t>(std::lround(share * 255.0f)) << shift;
     };
     constexpr Color bars = Renderer::barColor;
     const std::uint32_t barsRgb = channel(bars.r, 16) | channel(bars.g, 8) | channel(bars.b, 0);

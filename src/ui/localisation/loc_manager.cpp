@@ -55,8 +55,11 @@ void LocManager::SaveLanguageSelection() const {
 }
 
 void LocManager::RefreshAllLocalizedText() {
-    for (const auto& label : World::Current().Root().FindAllBelow<UILocLabelBase>(Search::IncludeHidden))
-        label->Refresh();
+    const Node& root = World::Current().Root();
+    // A copy, for a label may make others as it shows its new text; none is destroyed before the frame ends.
+    for (UILocLabelBase* label : std::vector(UILocLabelBase::Created())) {
+        if (label->GetNode().IsWithin(root)) label->Refresh();
+    }
 }
 
 bool LocManager::IsLanguageRightToLeft(LocLanguages language) { return LocLanguagesInfo::IsRightToLeft(language); }

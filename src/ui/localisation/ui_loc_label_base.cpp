@@ -2,7 +2,25 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "ui/localisation/loc_manager.h"
+
+namespace {
+
+struct CreatedLabels {
+    std::vector<UILocLabelBase*> labels;
+};
+
+}  // namespace
+
+const std::vector<UILocLabelBase*>& UILocLabelBase::Created() { return World::Get<CreatedLabels>().labels; }
+
+void UILocLabelBase::OnCreate() {
+    World::Get<CreatedLabels>().labels.push_back(this);
+    EnsureInitialised();
+}
+
+void UILocLabelBase::OnDestroy() { std::erase(World::Get<CreatedLabels>().labels, this); }
 
 void UILocLabelBase::SetCSVLineNo(int lineNo) {
     csvLineNo = lineNo;

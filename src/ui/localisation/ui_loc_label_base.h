@@ -35,12 +35,16 @@ public:
     // Shows the text as it stands, in any language, until the label is given an id again.
     void SetTextDirectly(std::string text);
     void Refresh();
+    // Every label created and not yet destroyed, shown or not: what a new language refreshes. Looking for them in the
+    // hierarchy would visit every node of every screen.
+    static const std::vector<UILocLabelBase*>& Created();
 
     virtual Color TextColour() { return textColour; }
     virtual void SetTextColour(Color colour) { textColour = colour; }
 
 protected:
-    void OnCreate() override { EnsureInitialised(); }
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnEnable() override { Refresh(); }
     void OnFirstFrame() override { Refresh(); }
 

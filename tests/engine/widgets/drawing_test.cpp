@@ -294,11 +294,11 @@ protected:
         into.Use();
         return painter.DrawAll(device, WidgetList(), true);
     }
-    // Frames until one is drawn, and how many were not.
+    // Frames until one is drawn whole, and how many were not, or were drawn without a screen that had just opened.
     int FramesWaited() { return FramesWaited(target); }
     int FramesWaited(gl::RenderTarget& into) {
         int waited = 0;
-        while (!Frame(into) && waited < 1000) {
+        while ((!Frame(into) || painter.LeftOutNewScreens()) && waited < 1000) {
             ++waited;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -351,6 +351,34 @@ TEST_F(WindowFrames, AScreenPaintedAheadIsDrawnInTheFrameThatOpensIt) {
     foreseen.SetEnabled(false);
     AddHiddenLayer({1, 0, 1}).SetEnabled(true);
     EXPECT_EQ(FramesWaited(), 0);
+    EXPECT_EQ(target.Read().At(80, 80), (Color{1, 0, 1}));
+}
+
+// The wheel used to hold the menu's last picture for two frames as it opened over it and its art was painted.
+TEST_F(WindowFrames, AScreenOpeningOverTheOnesOnShowLetsThemGoOnMovingWhileItIsPainted) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
+    AddImage("frame.svg");
+    FramesWaited();
+    const Color green{0, 1, 0};
+    // More than a frame paints at once.
+    Canvas& wheel = AddHiddenLayer(green, 1000.0f);
+    wheel.SetEnabled(true);
+    ASSERT_TRUE(Frame());
+    EXPECT_TRUE(painter.LeftOutNewScreens());
+    EXPECT_EQ(target.Read().At(80, 80), blue);
+    // Then it is drawn whole, and nothing is left out.
+    FramesWaited();
+    EXPECT_FALSE(painter.LeftOutNewScreens());
+    EXPECT_EQ(target.Read().At(80, 80), green);
+
+    // One that closes a screen as it opens waits: the screens as they were cannot be drawn without it.
+    wheel.SetEnabled(false);
+    EXPECT_EQ(FramesWaited(), 0);
+    Canvas& store = AddHiddenLayer({1, 0, 1}, 1000.0f);
+    store.SetEnabled(true);
+    canvas.Get<Canvas>()->SetEnabled(false);
+    EXPECT_FALSE(Frame());
+    EXPECT_GT(FramesWaited(), 0);
     EXPECT_EQ(target.Read().At(80, 80), (Color{1, 0, 1}));
 }
 
@@ -479,9 +507,10 @@ TEST_F(WindowFrames, AScreenAskedForAheadPutsOutOnlyWhatWasLeftLongAgo) {
         SCOPED_TRACE(testing::Message() << frames << " frames " << seconds << " s apart");
         gl::Device fresh;
         CanvasPainter& fresher = fresh.Get<CanvasPainter>();
+        // Drawn whole, the store included once it has opened.
         const auto frame = [&] {
             target.Use();
-            return fresher.DrawAll(fresh, WidgetList(), true);
+            return fresher.DrawAll(fresh, WidgetList(), true) && !fresher.LeftOutNewScreens();
         };
         // A battle: bands two to a shelf, filling every shelf that the art has at this size.
         Node& battle = Widget::Create(canvas, "Battle").GetNode();

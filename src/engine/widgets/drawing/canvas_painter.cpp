@@ -77,31 +77,31 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
     watching = mayWait;
     standingIn = mayWait && resizing;
     stoodIn = lacking = false;
+    lackingGlyphs.clear();
 
     batch.Begin(device, Screen::Size());
     const std::uint64_t restarts = store->Restarts();
     store->BeginFrame(watching, Time::MonotonicSeconds());
-    for (const WidgetList::Entry& entry : widgets.Uncovered()) {
-        if (entry.color.a <= 0.0f || entry.clip.IsEmpty()) continue;
-        toScreen = entry.toScreen;
-        tint = entry.color;
-        for (const auto& component : entry.widget->GetNode().Components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            if (!graphic || !graphic->IsEnabled()) continue;
-            batch.SetClip(entry.clip);
-            graphic->Draw(*this, entry.rect);
-        }
-    }
+    leftOutNew = false;
+    DrawEntries(widgets.Uncovered(), nullptr);
     try {
         // A frame that needs more than the atlas holds has already drawn what it gathered before room was made in the
         // atlas, and would meet the same again in the next frame: it paints the rest at once instead of waiting.
         // A screen drawn at a new size has the pictures of the size before to stand in while its own are painted, and
         // paints at once no more than a timer's text.
         const int atOnce = standingIn ? smallPainting : PaintedAtOnce();
+        // Its glyphs are few: a frame that would otherwise be drawn with stand-ins does not wait for them.
+        if (!lackingGlyphs.empty()) {
+            const bool painted = store->PaintGlyphsNow(smallPainting) &&
+                                 std::ranges::none_of(lackingGlyphs, [&](const std::string& key) {
+                                     return store->IsUnpainted(PictureStore::Kind::Text, key);
+                                 });
+            lacking = lacking || !painted;
+        }
         const bool painting = mayWait && store->Restarts() == restarts && !store->PaintAhead(atOnce);
         if (painting && (!stoodIn || lacking)) {
             batch.Discard();
-            return false;
+            return !standingIn && store->Restarts() == restarts && DrawWithoutNewCanvases(device, widgets);
         }
         // One whose pictures still to be painted all have stand-ins is drawn with those, and the painters go on with
         // its own beside the frames that follow.
@@ -116,6 +116,65 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
     }
     drawnAt = Screen::Size();
     resizing = stoodIn;
+    drawnCanvases = CanvasesOf(widgets.Uncovered());
+    return true;
+}
+
+void CanvasPainter::DrawEntries(std::span<const WidgetList::Entry> entries, const std::vector<const Canvas*>* only) {
+    for (const WidgetList::Entry& entry : entries) {
+        if (entry.color.a <= 0.0f || entry.clip.IsEmpty()) continue;
+        if (only && !std::ranges::binary_search(*only, entry.canvas)) continue;
+        toScreen = entry.toScreen;
+        tint = entry.color;
+        for (const auto& component : entry.widget->GetNode().Components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            if (!graphic || !graphic->IsEnabled()) continue;
+            batch.SetClip(entry.clip);
+            graphic->Draw(*this, entry.rect);
+        }
+    }
+}
+
+std::vector<const Canvas*> CanvasPainter::CanvasesOf(std::span<const WidgetList::Entry> entries) {
+    std::vector<const Canvas*> canvases;
+    canvases.reserve(entries.size());
+    for (const WidgetList::Entry& entry : entries) canvases.push_back(entry.canvas);
+    std::ranges::sort(canvases);
+    const auto [end, last] = std::ranges::unique(canvases);
+    canvases.erase(end, last);
+    return canvases;
+}
+
+bool CanvasPainter::DrawWithoutNewCanvases(gl::Device& device, const WidgetList& widgets) {
+    // A screen that opens over the ones on show, as the wheel opens over the menu, waits for its pictures without
+    // holding the picture: the screens beneath go on moving until it can be drawn whole. Only where nothing that was
+    // drawn has gone, so that what is shown is the screens as they were, and where the new screen does not hide the
+    // scene, which this frame has then not drawn.
+    const std::span<const WidgetList::Entry> uncovered = widgets.Uncovered();
+    const std::vector<const Canvas*> canvases = CanvasesOf(uncovered);
+    if (drawnCanvases.empty() || canvases == drawnCanvases || !std::ranges::includes(canvases, drawnCanvases)) {
+        return false;
+    }
+    if (widgets.ScreenCover() && !std::ranges::binary_search(drawnCanvases, uncovered.front().canvas)) return false;
+    stoodIn = lacking = false;
+    lackingGlyphs.clear();
+    batch.Begin(device, Screen::Size());
+    DrawEntries(uncovered, &drawnCanvases);
+    if (lacking) {
+        batch.Discard();
+        return false;
+    }
+    // Everything drawn is painted; the new screen's pictures are left to the painters.
+    drawingStandIns = true;
+    try {
+        batch.End();
+    } catch (...) {
+        drawingStandIns = false;
+        batch.Discard();
+        throw;
+    }
+    drawingStandIns = false;
+    leftOutNew = true;
     return true;
 }
 
@@ -390,7 +449,15 @@ void CanvasPainter::DrawText(const std::string& text, const TextStyle& style, co
     }
     if (!watching || asking) return;
     if (!allPainted) {
-        lacking = true;
+        // A text that has nothing to stand in for it while the window's new size is drawn with stand-ins, such as a
+        // timer's next second, is painted at once, if it can be (see DrawAll).
+        if (!standingIn) {
+            lacking = true;
+            return;
+        }
+        for (const Typesetter::GlyphRun::Picture& picture : run->pictures) {
+            if (store->IsUnpainted(PictureStore::Kind::Text, picture.key)) lackingGlyphs.push_back(picture.key);
+        }
         return;
     }
     auto [shown, isNewLook] = shownText.try_emplace(look);

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/widgets/drawing/quad_batch.h"
 #include "engine/widgets/drawing/svg_art.h"
@@ -17,7 +18,10 @@ class CanvasPainter final : public Painter {
 public:
     // Where it may wait, a frame whose pictures are not all painted yet draws nothing and says so: they are painted
     // meanwhile, and a later frame draws them. Otherwise it paints them at once.
+    // One that only adds screens over those last drawn is drawn without them instead, while they are painted.
     bool DrawAll(gl::Device& device, const WidgetList& widgets, bool mayWait = false);
+    // Whether the last frame drawn left out screens that are showing, as above.
+    bool LeftOutNewScreens() const { return leftOutNew; }
     // Asks for the pictures that these widgets would draw, for a screen that is not showing yet, and draws nothing.
     // They are painted in spare time by PaintIdle, as far as the store has room for them. A dry run asks for nothing,
     // and says how many pixels the pictures that are not kept yet would come to.
@@ -47,6 +51,12 @@ private:
         std::optional<Rect> revealed;  // Nothing is drawn outside it.
     };
 
+    // Draws these widgets, or only those of these canvases (in their order as pointers).
+    void DrawEntries(std::span<const WidgetList::Entry> entries, const std::vector<const Canvas*>* only);
+    static std::vector<const Canvas*> CanvasesOf(std::span<const WidgetList::Entry> entries);
+    // For a frame that waits for its pictures: draws it without the canvases that the last frame drawn did not have,
+    // if that leaves nothing to wait for. Says whether it did.
+    bool DrawWithoutNewCanvases(gl::Device& device, const WidgetList& widgets);
     // Asks for the pictures of these widgets, as the store has been told to take them.
     int Ask(std::span<const WidgetList::Entry> entries, bool dryRun);
     const SvgArt* ArtOf(const Sprite& sprite);
@@ -95,6 +105,10 @@ private:
     bool standingIn = false;
     bool stoodIn = false;
     bool lacking = false;
+    // Those of the last frame drawn, in their order as pointers: compared only, never followed.
+    std::vector<const Canvas*> drawnCanvases;
+    bool leftOutNew = false;
+    std::vector<std::string> lackingGlyphs;  // Of texts that have no stand-in, while the frame may draw stand-ins.
     bool drawingStandIns = false;  // Which are painted already, while the painters paint what they stand in for.
     bool asking = false;           // Only asking for pictures.
     bool measuring = false;        // Asking in a dry run.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
@@ -374,6 +375,20 @@ bool PictureStore::PaintAhead(int atOnce) {
     round = Begin(std::exchange(pending, {}), false, true);
     crew.Start(round->turns.size(), [painting = round.get()](std::size_t turn) { painting->Paint(turn); });
     return false;
+}
+
+bool PictureStore::PaintGlyphsNow(int mostPixels) {
+    const auto glyphs = std::ranges::stable_partition(pending, [](const Pending& picture) { return picture.kind != Kind::Text; });
+    int pixels = 0;
+    for (const Pending& glyph : glyphs) pixels += Area(glyph.pixels);
+    if (pixels > mostPixels) return false;
+    std::vector<Pending> jobs(std::make_move_iterator(glyphs.begin()), std::make_move_iterator(glyphs.end()));
+    pending.erase(glyphs.begin(), glyphs.end());
+    const std::unique_ptr<Round> now = Begin(std::move(jobs), false, false);
+    for (std::size_t turn = 0; turn < now->turns.size(); ++turn) now->Paint(turn);
+    Complete(*now);
+    for (const Pending& glyph : now->jobs) unpainted[1].erase(glyph.key);
+    return true;
 }
 
 int PictureStore::PaintIdle(int atOnce) {

@@ -23,6 +23,9 @@ constexpr float blurryScale = 1.35f;
 // pixels.
 constexpr int smallPainting = 128 * 128;
 int PaintedAtOnce() { return std::max(smallPainting, Screen::Size().x * Screen::Size().y / 4); }
+// The glyphs of a text that has nothing to stand in for it while a window's new size is drawn with stand-ins, where
+// every glyph is new: a long timer's, a few milliseconds of painting.
+constexpr int glyphsAtOnce = 4 * smallPainting;
 // Texts kept shaped, which is more than any screen shows; as many looks of texts and of art are remembered as shown.
 constexpr std::size_t mostShapes = 1024;
 
@@ -92,10 +95,10 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
         const int atOnce = standingIn ? smallPainting : PaintedAtOnce();
         // Its glyphs are few: a frame that would otherwise be drawn with stand-ins does not wait for them.
         if (!lackingGlyphs.empty()) {
-            const bool painted = store->PaintGlyphsNow(smallPainting) &&
-                                 std::ranges::none_of(lackingGlyphs, [&](const std::string& key) {
-                                     return store->IsUnpainted(PictureStore::Kind::Text, key);
-                                 });
+            const bool painted =
+                store->PaintGlyphsNow(glyphsAtOnce) && std::ranges::none_of(lackingGlyphs, [&](const std::string& key) {
+                    return store->IsUnpainted(PictureStore::Kind::Text, key);
+                });
             lacking = lacking || !painted;
         }
         const bool painting = mayWait && store->Restarts() == restarts && !store->PaintAhead(atOnce);

@@ -378,7 +378,8 @@ bool PictureStore::PaintAhead(int atOnce) {
 }
 
 bool PictureStore::PaintGlyphsNow(int mostPixels) {
-    const auto glyphs = std::ranges::stable_partition(pending, [](const Pending& picture) { return picture.kind != Kind::Text; });
+    const auto glyphs =
+        std::ranges::stable_partition(pending, [](const Pending& picture) { return picture.kind != Kind::Text; });
     int pixels = 0;
     for (const Pending& glyph : glyphs) pixels += Area(glyph.pixels);
     if (pixels > mostPixels) return false;

@@ -52,8 +52,9 @@ struct EnabledCanvases {
 
     // What a picture that fills the screen covers on the screens on show is seen as soon as it fades or closes: the
     // loading screen's sky and swords under its splash, a menu under a screen opened over it. It is asked for as a
-    // hidden screen is, once for each such cover, in the next turn of asking rather than in the frame that changed
-    // the screen.
+    // screen about to open is, which may take the room that the screens on show leave, since the room kept for those
+    // that may open some time is mostly the covered screen's own: once for each such cover, in the next turn of asking
+    // rather than in the frame that changed the screen.
     void NoteCover(const WidgetList& widgets) {
         const std::optional<std::size_t> cover = widgets.ScreenCover();
         const Widget* coveredBy = cover && *cover > 0 ? widgets.Entries()[*cover].widget : nullptr;
@@ -66,7 +67,7 @@ struct EnabledCanvases {
         if (!std::exchange(coverToAsk, false)) return;
         const WidgetList shown;
         if (const std::optional<std::size_t> cover = shown.ScreenCover(); cover && *cover > 0) {
-            painter.AskAhead(std::span(shown.Entries()).first(*cover));
+            painter.AskSoon(std::span(shown.Entries()).first(*cover));
         }
     }
 
@@ -143,7 +144,7 @@ struct EnabledCanvases {
     };
 
     std::vector<Ref<Canvas>> list;
-    std::vector<Ref<Canvas>> soon;  // Layers to be shown in a moment, not asked for yet.
+    std::vector<Ref<Canvas>> soon;    // Layers to be shown in a moment, not asked for yet.
     std::optional<WidgetList> asked;  // Within a frame, from the renderer's question to its drawing.
     Vec2i askedAt;
     std::vector<Measured> measured;  // For the screen's size that the layers were asked at.

@@ -39,7 +39,25 @@ Element Holding() {
 // throughout. It goes once the title has had a frame of its own to start in, so that the title's first picture is
 // one of it already under way, its art painted behind the splash.
 class CoverUntilTitle final : public Component {
-    void OnFirstFrame() override { StartRoutine(Cover()); }
+public:
+    // The title's art, never shown, and the fade that ends the splash.
+    Ref<Canvas> titleArt;
+    Ref<AlphaGroup> fade;
+
+private:
+    void OnFirstFrame() override {
+        StartRoutine(Cover());
+        StartRoutine(PaintTitleArt());
+    }
+
+    // The title's art comes to more than the room that the screens which may open some time have beside the splash's
+    // and the holding picture's, and would be painted as the title first shows, holding its first picture. It is
+    // painted as the art of a screen about to open once the splash begins to fade, a second before the title shows:
+    // painted earlier, it would be the first to make way for the game scene's screens asked for ahead.
+    Routine PaintTitleArt() {
+        co_await Until([this] { return !fade || fade->alpha > 0.0f; });
+        if (titleArt) titleArt->WillShow();
+    }
 
     Routine Cover() {
         GetNode().KeepAcrossScenes();
@@ -62,8 +80,10 @@ void BuildLoadingScreen(Node& root, MainSceneLoader& loader) {
                                 Splash().Named("Splash").Alpha().Bind(loader.splashCanvasGroup),
                                 Solid(cream).Named("Fade").Alpha(0.0f).Bind(loader.fadeCanvasGroup),
                             });
-    screen.Add<CoverUntilTitle>();
-
-    // Never shown: the painters fill in its pictures in the splash's spare time.
-    AddLayer(root, "TitleArt", order::panels, SplashScreenArt()).Get<Canvas>()->SetEnabled(false);
+    // Never shown: the painters fill in its pictures as the splash ends.
+    Canvas& titleArt = *AddLayer(root, "TitleArt", order::panels, SplashScreenArt()).Get<Canvas>();
+    titleArt.SetEnabled(false);
+    auto& cover = screen.Add<CoverUntilTitle>();
+    cover.titleArt = &titleArt;
+    cover.fade = loader.fadeCanvasGroup;
 }

@@ -187,10 +187,10 @@ int CanvasPainter::AskAhead(std::span<const WidgetList::Entry> entries, bool dry
     return Ask(entries, dryRun);
 }
 
-void CanvasPainter::AskSoon(const WidgetList& widgets) {
+void CanvasPainter::AskSoon(std::span<const WidgetList::Entry> entries) {
     if (!store) return;
     store->SetAskingSoon(true);
-    Ask(widgets.Entries(), false);
+    Ask(entries, false);
 }
 
 int CanvasPainter::Ask(std::span<const WidgetList::Entry> entries, bool dryRun) {

@@ -29,7 +29,8 @@ public:
     int AskAhead(const WidgetList& widgets, bool dryRun = false) { return AskAhead(widgets.Entries(), dryRun); }
     // The same for a screen that is about to open: its pictures are painted before any others asked for ahead, and
     // take the room they need as the screen on show does, short of putting out what it draws.
-    void AskSoon(const WidgetList& widgets);
+    void AskSoon(const WidgetList& widgets) { AskSoon(widgets.Entries()); }
+    void AskSoon(std::span<const WidgetList::Entry> entries);
     // See PictureStore::PaintIdle. Nothing is asked for ahead before the first frame is drawn.
     int PaintIdle();
     // Draws some of the textures that the screens asked for ahead show, a portrait in each, which would otherwise be

@@ -20,11 +20,11 @@ struct EnabledCanvases {
         // The renderer asks whether the interface hides the scene just before it draws the interface, and gathering
         // the widgets is a good part of that, so the list that answered is the one drawn.
         World::Get<Renderer>().overlayHidesScene = [] {
-            return World::Get<EnabledCanvases>().asked.emplace().ScreenCover().has_value();
+            return World::Get<EnabledCanvases>().asked.emplace(WidgetList::Shown()).ScreenCover().has_value();
         };
         World::Get<Renderer>().SetOverlay([](gl::Device& device, Vec2i, bool mayWait) {
             EnabledCanvases& canvases = World::Get<EnabledCanvases>();
-            const WidgetList widgets = canvases.asked ? std::move(*canvases.asked) : WidgetList();
+            const WidgetList widgets = canvases.asked ? std::move(*canvases.asked) : WidgetList(WidgetList::Shown());
             canvases.asked.reset();
             CanvasPainter& painter = device.Get<CanvasPainter>();
             const bool drawn = painter.DrawAll(device, widgets, mayWait);
@@ -56,8 +56,7 @@ struct EnabledCanvases {
     // that may open some time is mostly the covered screen's own: once for each such cover, in the next turn of asking
     // rather than in the frame that changed the screen.
     void NoteCover(const WidgetList& widgets) {
-        const std::optional<std::size_t> cover = widgets.ScreenCover();
-        const Widget* coveredBy = cover && *cover > 0 ? widgets.Entries()[*cover].widget : nullptr;
+        const Widget* coveredBy = widgets.CoversAnything() ? widgets.Entries()[*widgets.ScreenCover()].widget : nullptr;
         if (coveredBy == lastCover && coverSeenAt == Screen::Size()) return;
         lastCover = coveredBy;
         coverSeenAt = Screen::Size();

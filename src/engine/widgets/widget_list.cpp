@@ -35,6 +35,25 @@ WidgetList::WidgetList() {
     }
 }
 
+WidgetList::WidgetList(Shown) {
+    // From the front, each layer on its own, until one covers the screen; then back to front again.
+    const std::vector<Canvas*> layers = Canvas::Layers();
+    std::vector<std::vector<Entry>> gathered;
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        const Widget& root = (*layer)->GetWidget();
+        Add(root, {.canvas = *layer, .toScreen = root.ScreenTransform(), .clip = {{}, Vec2(Screen::Size())}});
+        const bool covers = ScreenCover().has_value();
+        gathered.push_back(std::exchange(entries, {}));
+        if (covers) {
+            leftOutBehind = std::next(layer) != layers.rend();
+            break;
+        }
+    }
+    for (auto layer = gathered.rbegin(); layer != gathered.rend(); ++layer) {
+        entries.insert(entries.end(), layer->begin(), layer->end());
+    }
+}
+
 WidgetList::WidgetList(const Canvas& hiddenLayer) : asShown(true) {
     const Widget& root = hiddenLayer.GetWidget();
     Add(root, {.canvas = &hiddenLayer, .toScreen = root.ScreenTransform(), .clip = {{}, Vec2(Screen::Size())}});

@@ -40,11 +40,21 @@ public:
     // The widgets of a layer that is not showing, as they would be if it and the canvases within it were enabled, and
     // the layers within it with them.
     explicit WidgetList(const Canvas& hiddenLayer);
+    // Only what a picture of the screen shows: the layers from the frontmost one that hides the whole screen forwards.
+    // Those behind it are neither gathered nor laid out, as a scene built beneath the loading screen, all of whose
+    // screens are still open until it starts, would be.
+    struct Shown {};
+    explicit WidgetList(Shown);
 
     const std::vector<Entry>& Entries() const { return entries; }
     // The index of the frontmost entry that hides the whole screen behind it, if any.
     std::optional<std::size_t> ScreenCover() const;
     std::span<const Entry> Uncovered() const { return std::span(entries).subspan(ScreenCover().value_or(0)); }
+    // Whether anything lies behind the screen's cover, gathered or left out.
+    bool CoversAnything() const {
+        const std::optional<std::size_t> cover = ScreenCover();
+        return cover && (*cover > 0 || leftOutBehind);
+    }
     // The frontmost node that stops a touch at this screen point, if any.
     Node* HitTest(Vec2 screenPoint) const;
     // What a finger can press now, each with a point at which it is not covered.
@@ -56,4 +66,5 @@ private:
 
     std::vector<Entry> entries;
     bool asShown = false;
+    bool leftOutBehind = false;
 };

@@ -564,6 +564,7 @@ TEST_F(WindowFrames, AResizedScreenIsDrawnAtOnceAndSoonWithItsOwnPictures) {
     if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Without a second thread all is painted at once";
     Widget::Create(canvas, "Art").SetSize({800, 800}).Pin(Anchor::topLeft).GetNode().Add<Image>().sprite = "tile.svg";
     Widget::Create(canvas, "Text").SetHeight(200).PinY(1).GetNode().Add<Label>().SetText("Stays");
+    Label& timer = Widget::Create(canvas, "Timer").SetHeight(100).PinY(0).GetNode().Add<Label>().SetText("1h 0m 0s");
     // The screen as a painter that never saw another size draws it.
     const auto exact = [] {
         gl::Device fresh;
@@ -580,6 +581,8 @@ TEST_F(WindowFrames, AResizedScreenIsDrawnAtOnceAndSoonWithItsOwnPictures) {
     ASSERT_TRUE(whole.Read() == wholeShot);
 
     Screen::Resize({540, 960});
+    // A timer's next second has nothing to stand in for it, and is painted at once.
+    timer.SetText("0h 59m 59s");
     ASSERT_TRUE(Frame()) << "The window held its last picture";
     // The art is whole, from its larger picture.
     EXPECT_EQ(target.Read().At(10, 200), red);
@@ -592,6 +595,7 @@ TEST_F(WindowFrames, AResizedScreenIsDrawnAtOnceAndSoonWithItsOwnPictures) {
     EXPECT_TRUE(target.Read() == smallShot);
 
     // The whole size's pictures were kept.
+    timer.SetText("1h 0m 0s");
     Screen::Resize({1080, 1920});
     EXPECT_TRUE(Frame(whole));
     EXPECT_TRUE(whole.Read() == wholeShot);

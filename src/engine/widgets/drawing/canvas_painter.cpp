@@ -95,10 +95,10 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
         const int atOnce = standingIn ? smallPainting : PaintedAtOnce();
         // Its glyphs are few: a frame that would otherwise be drawn with stand-ins does not wait for them.
         if (!lackingGlyphs.empty()) {
-            const bool painted =
-                store->PaintGlyphsNow(glyphsAtOnce) && std::ranges::none_of(lackingGlyphs, [&](const std::string& key) {
-                    return store->IsUnpainted(PictureStore::Kind::Text, key);
-                });
+            const bool painted = store->PaintGlyphsNow(lackingGlyphs, glyphsAtOnce) &&
+                                 std::ranges::none_of(lackingGlyphs, [&](const std::string& key) {
+                                     return store->IsUnpainted(PictureStore::Kind::Text, key);
+                                 });
             lacking = lacking || !painted;
         }
         const bool painting = mayWait && store->Restarts() == restarts && !store->PaintAhead(atOnce);

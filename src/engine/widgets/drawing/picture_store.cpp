@@ -127,6 +127,8 @@ struct PictureStore::Round {
     bool forAhead = false;
     bool needed = false;
     std::unordered_set<std::string> keys;
+    // Glyphs among its jobs that a frame could not wait for, painted again on the main thread meanwhile.
+    std::unordered_set<std::string> paintedMeanwhile;
 
     void Paint(std::size_t index) {
         const Turn& turn = turns[index];
@@ -213,7 +215,11 @@ void PictureStore::BeginFrame(bool watch, double seconds) {
     // round that the painters have finished is taken in before anything of the frame is drawn.
     for (const Pending& picture : pending) NoteUnpainted(picture.kind, picture.key);
     if (round && !crew.Finished()) {
-        for (const Pending& picture : round->jobs) NoteUnpainted(picture.kind, picture.key);
+        for (const Pending& picture : round->jobs) {
+            if (picture.kind == Kind::Art || !round->paintedMeanwhile.contains(picture.key)) {
+                NoteUnpainted(picture.kind, picture.key);
+            }
+        }
     }
 }
 
@@ -377,14 +383,28 @@ bool PictureStore::PaintAhead(int atOnce) {
     return false;
 }
 
-bool PictureStore::PaintGlyphsNow(int mostPixels) {
+bool PictureStore::PaintGlyphsNow(std::span<const std::string> keys, int mostPixels) {
     const auto glyphs =
         std::ranges::stable_partition(pending, [](const Pending& picture) { return picture.kind != Kind::Text; });
+    // Those of them that a round in hand is still painting, as one asked for ahead that a frame has come to need, are
+    // painted again here: the round's own copy lands later in the same place, and is the same.
+    std::vector<Pending> again;
+    if (round && !crew.Finished()) {
+        const std::unordered_set<std::string> wanted(keys.begin(), keys.end());
+        for (const Pending& job : round->jobs) {
+            if (job.kind == Kind::Text && wanted.contains(job.key) && !round->paintedMeanwhile.contains(job.key)) {
+                again.push_back(job);
+            }
+        }
+    }
     int pixels = 0;
     for (const Pending& glyph : glyphs) pixels += Area(glyph.pixels);
+    for (const Pending& glyph : again) pixels += Area(glyph.pixels);
     if (pixels > mostPixels) return false;
     std::vector<Pending> jobs(std::make_move_iterator(glyphs.begin()), std::make_move_iterator(glyphs.end()));
     pending.erase(glyphs.begin(), glyphs.end());
+    for (const Pending& glyph : again) round->paintedMeanwhile.insert(glyph.key);
+    jobs.insert(jobs.end(), std::make_move_iterator(again.begin()), std::make_move_iterator(again.end()));
     const std::unique_ptr<Round> now = Begin(std::move(jobs), false, false);
     for (std::size_t turn = 0; turn < now->turns.size(); ++turn) now->Paint(turn);
     Complete(*now);

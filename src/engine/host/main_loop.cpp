@@ -42,6 +42,7 @@ void RunMainLoop(Window& window) {
     int framesWithoutPainting = 0;
     int framesWithoutPreparing = 0;
     int builds = World::Get<Scenes>().Builds();
+    bool startsDeferred = false;
     Vec2i windowSize = window.Size();
 
     auto nextFrame = SteadyClock::now();
@@ -70,12 +71,19 @@ void RunMainLoop(Window& window) {
             if (window.IsVisible()) redraw();
             // The building took this frame's end: the picture that covers the new scene moves once more before the
             // scene's start takes the next.
-            if (World::Get<Scenes>().StartsCovered()) world.DeferStarts();
+            if (World::Get<Scenes>().StartsCovered()) {
+                world.DeferStarts();
+                startsDeferred = true;
+            }
         }
+        // The frame before the start is short, and the start is long: waiting for the next frame's time in between
+        // would only hold the cover's picture for longer.
+        const bool startsNext = World::Get<Scenes>().Builds() == builds && std::exchange(startsDeferred, false);
 
         // Where the display does not pace the frames, or is faster than wanted, the clock does.
         nextFrame =
             std::max(nextFrame + std::chrono::nanoseconds(std::nano::den / world.targetFrameRate), SteadyClock::now());
+        if (startsNext) nextFrame = SteadyClock::now();
         // A frame that left time to spare spends it on what later frames would otherwise stop for. The programs and
         // the art of the screens to come take turns, so that neither waits long for the other. On a busy machine few
         // frames have time to spare, and the art is painted beside the frames anyway: every so many frames it has its

@@ -384,13 +384,13 @@ bool PictureStore::PaintAhead(int atOnce) {
 }
 
 bool PictureStore::PaintGlyphsNow(std::span<const std::string> keys, int mostPixels) {
-    const auto glyphs =
-        std::ranges::stable_partition(pending, [](const Pending& picture) { return picture.kind != Kind::Text; });
+    const std::unordered_set<std::string> wanted(keys.begin(), keys.end());
+    const auto glyphs = std::ranges::stable_partition(
+        pending, [&](const Pending& picture) { return picture.kind != Kind::Text || !wanted.contains(picture.key); });
     // Those of them that a round in hand is still painting, as one asked for ahead that a frame has come to need, are
     // painted again here: the round's own copy lands later in the same place, and is the same.
     std::vector<Pending> again;
     if (round && !crew.Finished()) {
-        const std::unordered_set<std::string> wanted(keys.begin(), keys.end());
         for (const Pending& job : round->jobs) {
             if (job.kind == Kind::Text && wanted.contains(job.key) && !round->paintedMeanwhile.contains(job.key)) {
                 again.push_back(job);

@@ -61,10 +61,9 @@ public:
     // next frame; fewer are painted at once, by all the painters, or by this thread alone, and then only its share of
     // `atOnce`, while the helpers paint pictures asked for ahead. Finish completes them at once too.
     bool PaintAhead(int atOnce);
-    // Paints here and now the glyphs that frames have asked for and that are not being painted yet, and those of
-    // `keys` that the painters are still painting, if they come to no more than `mostPixels`, whatever art waits with
-    // them: for a frame that can be drawn once they are. Says whether it did; a frame's IsUnpainted then no longer
-    // counts them.
+    // Paints here and now the glyphs of `keys` that are still to be painted, whether they wait for the painters or the
+    // painters are painting them, if they come to no more than `mostPixels`, whatever art waits with them: for a frame
+    // that can be drawn once they are. Says whether it did; a frame's IsUnpainted then no longer counts them.
     bool PaintGlyphsNow(std::span<const std::string> keys, int mostPixels);
     int AtlasWidth() const { return atlas->Size().x; }
     // Before the pictures of a frame are asked for, which tells what that frame has drawn from. Where `watching`, the

@@ -231,7 +231,8 @@ void PictureStore::Claim(Kind kind, const std::string& key) {
     if (aheadKeys.empty() && !(round && round->forAhead)) return;
     const std::string id = AheadId(kind, key);
     if (round && round->forAhead && round->keys.contains(id)) {
-        round->needed = true;
+        // A glyph painted again meanwhile is not waited for.
+        if (kind == Kind::Art || !round->paintedMeanwhile.contains(key)) round->needed = true;
         return;
     }
     if (!aheadKeys.erase(id)) return;

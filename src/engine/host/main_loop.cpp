@@ -6,6 +6,7 @@
 
 #include "engine/audio/speaker.h"
 #include "engine/host/window.h"
+#include "engine/input/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -29,10 +30,6 @@ void RunMainLoop(Window& window) {
     const Action redraw = [&window] {
         if (World::Get<Renderer>().RedrawToWindow(window.Size())) window.Present();
     };
-    const Action redrawResized = [&redraw] {
-        redraw();
-        World::Get<Renderer>().GetSurfacesReady();
-    };
 
     // Stopped and joined when the loop ends.
     const std::jthread artReader(ArtSizes::ReadAhead);
@@ -44,6 +41,9 @@ void RunMainLoop(Window& window) {
     int builds = World::Get<Scenes>().Builds();
     bool startsDeferred = false;
     Vec2i windowSize = window.Size();
+    Screen::Resize(window.ScreenSize());
+    Screen::MayGrowTo(window.LargestScreenSize());
+    Vec2i surfacesMadeFor = Screen::Size();
 
     auto nextFrame = SteadyClock::now();
     while (!world.QuitRequested() && !world.Failure()) {
@@ -58,15 +58,29 @@ void RunMainLoop(Window& window) {
         // has nothing of its own to draw yet, and that picture goes on moving in its starting frame.
         const bool startingUnseen = World::Get<Scenes>().Builds() != builds && !World::Get<Scenes>().StartsCovered();
         builds = World::Get<Scenes>().Builds();
-        // A window of a new size has the driver make a new buffer for it, a long wait at a large size, and the picture
-        // of a new size new work surfaces: in one frame the two would hold the picture for as long as both. The last
-        // picture is shown in the new window first, with bars about it, the surfaces are made after it, and the new
-        // size is drawn in the frame after.
+        // A window of a new size has the driver make a new buffer for it, a long wait at a large size, and a picture
+        // of a new size new surfaces to be drawn on, each a long wait of its own: in one frame they would hold the
+        // picture for as long as all of them. The last picture is shown in the new window first, with bars beside
+        // it; then the game goes on at the size before, in the middle of the window, while the surfaces are made one
+        // after each frame; and the frame after the last of them is drawn at the new size.
         const Vec2i drawnSize = std::exchange(windowSize, window.Size());
         const bool resized = windowSize != drawnSize;
+        const Vec2i screenSize = window.ScreenSize();
+        if (Screen::Size() != screenSize &&
+            (surfacesMadeFor == screenSize || !window.IsVisible() || !World::Get<Renderer>().HasShownPicture())) {
+            Screen::Resize(screenSize);
+        }
         // The first picture is the first scene's, not an empty window a frame before it.
         const bool drawing = window.IsVisible() && World::Get<Renderer>().HasAnythingToShow();
-        world.Step(drawing ? (resized ? redrawResized : startingUnseen ? redraw : draw) : nullptr);
+        world.Step(drawing ? (resized || startingUnseen ? redraw : draw) : nullptr);
+        if (drawing && !resized && Screen::Size() != screenSize && surfacesMadeFor != screenSize) {
+            bool ready = false;
+            // Where one cannot be made, the first frame at the new size meets the failure again, and reports it.
+            if (!world.Guard("drawing", [&] { ready = World::Get<Renderer>().GetSurfacesReady(screenSize); })) {
+                ready = true;
+            }
+            if (ready) surfacesMadeFor = screenSize;
+        }
         if (World::Get<Scenes>().Builds() != builds) {
             if (window.IsVisible()) redraw();
             // The building took this frame's end: the picture that covers the new scene moves once more before the

@@ -106,7 +106,6 @@ void Window::Close() {
 }
 
 void Window::PumpEvents(double waitSeconds) {
-    FitScreen();
     SDL_Event event;
     if (waitSeconds > 0.0 && SDL_WaitEventTimeout(&event, static_cast<int>(waitSeconds * 1000))) Handle(event);
     while (SDL_PollEvent(&event)) Handle(event);
@@ -164,12 +163,21 @@ void Window::HandleWindowEvent(int kind) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: return world.SetPaused(false);
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return FitScreen();
         default: return;
     }
 }
 
-void Window::FitScreen() { Screen::Resize(Screen::FitWithin(Size())); }
+Vec2i Window::ScreenSize() const { return Screen::FitWithin(Size()); }
+
+Vec2i Window::LargestScreenSize() const {
+    SDL_Rect desktop;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    Vec2i points;
+    SDL_GetWindowSize(window, &points.x, &points.y);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &desktop) != 0 || points.x <= 0) return ScreenSize();
+    const Vec2 pixels = Vec2(desktop.w, desktop.h) * Vec2(Size()) / Vec2(points);
+    return glm::max(ScreenSize(), Screen::FitWithin({RoundToInt(pixels.x), RoundToInt(pixels.y)}));
+}
 
 Vec2 Window::ToScreen(Vec2 shareOfWindow) const {
     // The picture lies in the part of the window drawn, at its top left, which for a frame after the window changes

@@ -23,13 +23,17 @@ public:
     void PumpEvents(double waitSeconds = 0.0);
     bool IsVisible() const;
     Vec2i Size() const;  // In pixels, side bars included.
+    // The largest picture of a phone's shape that the window holds. The host makes it the screen's size once it can
+    // draw at it; until then the picture of the size before is shown in the middle.
+    Vec2i ScreenSize() const;
+    // The same for the window as large as its display allows.
+    Vec2i LargestScreenSize() const;
     void Present();
 
 private:
     void Close();
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
-    void FitScreen();
     Vec2 ToScreen(Vec2 shareOfWindow) const;
     Vec2 MouseToScreen(int x, int y) const;
 

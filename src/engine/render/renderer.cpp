@@ -1,5 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawn_list.h"
@@ -27,6 +30,27 @@ void Clear(Color color) {
 struct ScreenPicture {
     std::unique_ptr<gl::RenderTarget> target;
     std::unique_ptr<gl::RenderTarget> shown;
+    // Made ahead for the size that the window is changing to: a target, and the next once the first is shown.
+    std::vector<std::unique_ptr<gl::RenderTarget>> spares;
+
+    // A cleared picture, so that the driver finds its memory now rather than in the frame that first draws on it.
+    static std::unique_ptr<gl::RenderTarget> Made(Vec2i size) {
+        auto picture = std::make_unique<gl::RenderTarget>(size, gl::RenderTarget::Kind::Deep);
+        const gl::SavedState saved;
+        picture->Use();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glFlush();
+        return picture;
+    }
+
+    std::unique_ptr<gl::RenderTarget> Take(Vec2i size) {
+        const auto spare =
+            std::find_if(spares.begin(), spares.end(), [&](const auto& picture) { return picture->Size() == size; });
+        if (spare == spares.end()) return std::make_unique<gl::RenderTarget>(size, gl::RenderTarget::Kind::Deep);
+        std::unique_ptr<gl::RenderTarget> taken = std::move(*spare);
+        spares.erase(spare);
+        return taken;
+    }
 };
 
 }  // namespace
@@ -58,20 +82,24 @@ bool Renderer::RedrawToWindow(Vec2i windowSize) {
     return true;
 }
 
-void Renderer::GetSurfacesReady() {
-    if (!device) return;
-    const Vec2i size = Screen::Size();
-    std::unique_ptr<gl::RenderTarget>& picture = device->Get<ScreenPicture>().target;
-    if (!picture || picture->Size() != size) {
-        picture = std::make_unique<gl::RenderTarget>(size, gl::RenderTarget::Kind::Deep);
-        // Cleared at once, so that the driver finds its memory now rather than in the frame that first draws on it.
-        const gl::SavedState saved;
-        picture->Use();
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        glFlush();
+bool Renderer::HasShownPicture() const { return device && device->Get<ScreenPicture>().shown; }
+
+bool Renderer::GetSurfacesReady(Vec2i size) {
+    if (!device) return true;
+    ScreenPicture& screen = device->Get<ScreenPicture>();
+    std::erase_if(screen.spares, [&](const auto& picture) { return picture->Size() != size; });
+    const auto ofTheSize = [&](const std::unique_ptr<gl::RenderTarget>& picture) {
+        return picture && picture->Size() == size;
+    };
+    constexpr int picturesDrawn = 2;  // The target and the one shown.
+    if (ofTheSize(screen.target) + ofTheSize(screen.shown) + std::ssize(screen.spares) < picturesDrawn) {
+        screen.spares.push_back(ScreenPicture::Made(size));
+        return false;
     }
-    device->Get<ScenePass>().GetSurfaceReady(*device, size);
+    if (device->Get<ScenePass>().GetSurfaceReady(*device, size)) return false;
+    // Last, and with the frame after drawn at the new size: a blurred picture of the size before would make its own.
     device->Get<FinishingPass>().GetReady(size);
+    return true;
 }
 
 void Renderer::Rehearse(std::function<void(gl::Device& device, const gl::RenderTarget& target)> scene) {
@@ -141,9 +169,7 @@ bool Renderer::DrawFrame(bool forWindow) {
     device->BeginFrame();
     device->SmoothEdges(!forWindow || !device->DrawsInSoftware());
     std::unique_ptr<gl::RenderTarget>& picture = device->Get<ScreenPicture>().target;
-    if (!picture || picture->Size() != Screen::Size()) {
-        picture = std::make_unique<gl::RenderTarget>(Screen::Size(), gl::RenderTarget::Kind::Deep);
-    }
+    if (!picture || picture->Size() != Screen::Size()) picture = device->Get<ScreenPicture>().Take(Screen::Size());
 
     auto& scene = device->Get<ScenePass>();
     std::vector<SceneView> screenViews;

@@ -42,9 +42,13 @@ public:
     void DrawToWindow(Vec2i windowSize);
     // Puts the last picture drawn for the window in it again, as it was, and says whether there was one.
     bool RedrawToWindow(Vec2i windowSize);
-    // Makes the surfaces that a picture of the screen's size is drawn and finished on, where there are none of that
-    // size yet: in the frame in which the window changes size, so that the one after draws on them at once.
-    void GetSurfacesReady();
+    // Whether there is a finished picture for the window to go on showing.
+    bool HasShownPicture() const;
+    // Makes the next of the surfaces that a picture of this size is drawn and finished on, cleared, and says whether
+    // all of them are there now. A window that changes size goes on showing pictures of the size before, with bars
+    // beside them, while these are made one a frame: at a large size each is many megabytes that the system must find,
+    // and all of them in one frame would stand the picture still for as long.
+    bool GetSurfacesReady(Vec2i size);
     // Gets one more thing ready that a frame to come would otherwise stop for: first the programs that drawing will
     // need, then the rehearsal of each way of drawing with them (see Rehearsal), then the surfaces that a picture of
     // the screen's size is drawn on. For the window's time between frames, with its context current. False once all

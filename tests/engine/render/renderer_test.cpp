@@ -217,6 +217,31 @@ TEST_F(Drawing, ASceneGotReadyBeneathAScreenThatCoversItLooksAsIfItHadNeverBeenC
     for (const int coveredFrames : {1, 2, 5}) EXPECT_TRUE(uncovered(coveredFrames) == never) << coveredFrames;
 }
 
+TEST_F(Drawing, TheSurfacesOfANewSizeAreMadeOneAtATimeBesideFramesOfTheSizeBefore) {
+    // The frames in between are drawn blurred too, whose finish has surfaces of its own at the size before.
+    for (const float blur : {0.0f, 0.5f}) {
+        NewWorld();
+        Camera& camera = AddCamera();
+        camera.blur = blur;
+        Add("ball #00FF00 0 1 glow");
+        const Picture before = Capture();
+        const Vec2i larger{180, 320};
+        int calls = 1;
+        for (; !World::Get<Renderer>().GetSurfacesReady(larger) && calls < 10; ++calls) {
+            EXPECT_TRUE(Capture() == before) << blur;
+        }
+        EXPECT_GT(calls, 1) << blur;
+        EXPECT_LT(calls, 10) << blur;
+        EXPECT_TRUE(World::Get<Renderer>().GetSurfacesReady(larger)) << blur;
+
+        Screen::Resize(larger);
+        const Picture after = Capture();
+        EXPECT_EQ(after.size, larger);
+        EXPECT_EQ(SeenAt(camera, {}).g, after.At(90, 160).g) << blur;
+        EXPECT_GT(after.At(90, 160).g, 0.5f) << blur;
+    }
+}
+
 TEST_F(Drawing, TheProgramsCompiledAheadDrawAsThoseMadeWhenFirstNeeded) {
     const auto ball = [&](bool prepared) -> Picture {
         NewWorld(1);

@@ -60,11 +60,12 @@ Rect Inscribed(const Rect& rect, Vec2 shape) {
 }  // namespace
 
 bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool mayWait) {
-    const int atlasWidth = Screen::Height() > tallestSmallScreen ? 4096 : 2048;
-    // A window that is made smaller keeps the larger atlas, and with it the pictures of its larger size: a player who
-    // makes the window whole again after making it small finds most of them kept, and the rest stand in for each
-    // other while they are painted (see PatchOf). A new atlas would start empty, and making it waits for the painters
-    // of the old one to finish what they paint.
+    // The atlas is made for the largest size that the screen may come to, once. A window that grows finds the pictures
+    // of its smaller size in it to stand in for its own while they are painted (see PatchOf), and one made smaller
+    // keeps those of its larger size: a player who makes the window whole again finds most of them kept. A new atlas
+    // would start empty, and making one, tens of megabytes, and waiting for the painters of the old one to finish
+    // what they paint would hold the picture still.
+    const int atlasWidth = Screen::Largest().y > tallestSmallScreen ? 4096 : 2048;
     if (!store || store->AtlasWidth() < atlasWidth) {
         store.emplace(atlasWidth, [this] { batch.Flush(); });
         // A screen that opens for the first time paints all its art at once rather than one picture after another.

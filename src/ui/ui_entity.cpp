@@ -35,6 +35,10 @@ void UIEntity::WillOpen() const {
     if (entityCanvas) entityCanvas->WillShow();
 }
 
+void UIEntity::SetNear(bool near) const {
+    if (entityCanvas) entityCanvas->SetNear(near);
+}
+
 void UIEntity::InitEntity() {
     CheckForRequiredComponents();
     AssignAllEntityToggles();

@@ -23,6 +23,8 @@ public:
     bool IsActive() const { return isActive; }
     // Says that it is to open in a moment, once what closes first has closed, so that its pictures are ready by then.
     void WillOpen() const;
+    // Says whether it is one tap away from what is on show, so that its pictures are kept ready while it is closed.
+    void SetNear(bool near) const;
 
     // Notes what there is to switch. A behaviour that is disabled or hidden now is never switched by the entity.
     void InitEntity();

@@ -32,6 +32,12 @@ public:
     // Says that this layer, hidden now, is to be shown in a moment, as a screen that the player has asked for is once
     // the one before has closed: its pictures are painted meanwhile, before those of the screens that may open.
     void WillShow();
+    // Says whether this layer, while hidden, is one tap away from the screens on show, as the tabs of a bar are: then
+    // its pictures are asked for as a screen about to open is whenever some of its art is missing, taking the room of
+    // what was drawn longest ago, rather than only as far as the store has room to spare for the screens that may
+    // open some time.
+    void SetNear(bool isNear) { near = isNear; }
+    bool IsNear() const { return near; }
 
 private:
     void OnCreate() override;
@@ -40,4 +46,5 @@ private:
     void OnDestroy() override;
 
     std::optional<int> order;
+    bool near = false;
 };

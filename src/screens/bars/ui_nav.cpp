@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/base/lists.h"
 #include "engine/scene/node.h"
+#include "ui/panels/panel.h"
 #include "ui/panels/panel_manager.h"
 
 namespace {
@@ -19,13 +20,22 @@ constexpr std::array tabPanels = {PanelID::Store, PanelID::Collection, PanelID::
 
 void UI_Nav::OnFirstFrame() {
     PanelManager::SubscribePreEnable(PanelID::Nav, this, [this] { WhenEnabled(); });
+    PanelManager::SubscribeOnDisable(PanelID::Nav, this, [] { KeepTabsReady(false, false); });
     WhenEnabled();
+}
+
+void UI_Nav::KeepTabsReady(bool shown, bool challengesLocked) {
+    for (const PanelID tab : tabPanels) {
+        if (const Ref<Panel> panel = PanelManager::GetPanel(tab))
+            panel->SetNear(shown && !(tab == PanelID::Challenges && challengesLocked));
+    }
 }
 
 void UI_Nav::WhenEnabled() {
     const bool locked = MasterManager::LevelManager().CurrentCampaignLevelIndex() < Global::challengesUnlockLevel;
     if (challengesLocked) challengesLocked->SetActive(locked);
     if (challengesUnlocked) challengesUnlocked->SetActive(!locked);
+    KeepTabsReady(true, locked);
     if (std::exchange(supressOnEnable, false)) return;
 
     if (currentIndex >= 0) buttonAnimators.at(currentIndex)->Play("Unselected");

@@ -29,6 +29,9 @@ public:
 
 private:
     void OnFirstFrame() override;
+    // While the bar shows, the screens of its tabs are a tap away, and their pictures are kept ready; a locked tab's is
+    // not.
+    static void KeepTabsReady(bool shown, bool challengesLocked);
 
     int currentIndex = -1;
     bool supressOnEnable = false;

@@ -265,6 +265,45 @@ TEST_F(WindowTurns, ASmallPopupIsAskedForBeforeALargeScreenAndIsWholeWhenItOpens
     EXPECT_NEAR(Shot().At(300, 100).r, 0.55f, 0.01f);
 }
 
+// In a large window nearly every shelf of the atlas holds something that the screens on show drew from lately, and the
+// menu's tabs found no room after a battle until long after the player tapped them.
+TEST_F(WindowTurns, AScreenOneTapAwayIsPaintedWhereOneThatMayOpenFindsNoRoom) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
+    // A battle fills every shelf of the art, two bands to a shelf; then the menu is drawn in every frame, and nothing
+    // is left long enough ago to make way for a screen that may open.
+    Node& battle = Widget::Create(canvas, "Battle").GetNode();
+    AddBands(battle, 10, 0.0f, [](int i) { return Color{0.5f, 0.05f * static_cast<float>(i), 0.5f}; });
+    while (!Drawn()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    battle.SetActive(false);
+    Node& menu = Widget::Create(canvas, "Menu").SetSize({300, 300}).Pin(Anchor::topLeft).GetNode();
+    menu.Add<Image>().sprite = Sprite("plain.svg").Painted({1, 1, 0});
+
+    // Two screens of two shelves each: one that may open some time, first in drawing order, and a tab.
+    const auto shade = [](int i) { return Color{0.2f * static_cast<float>(i), 1.0f, 0.5f}; };
+    Canvas& far = AddHiddenLayer("Far", 1);
+    AddBands(far.GetNode(), 4, 80.0f, [](int i) { return Color{0.2f * static_cast<float>(i), 0.0f, 0.5f}; });
+    Canvas& tab = AddHiddenLayer("Tab", 2);
+    AddBands(tab.GetNode(), 4, 80.0f, shade);
+    tab.SetNear(true);
+    Turns();
+    // A band is two triangles.
+    const auto triangles = [&] {
+        renderer.DrawToWindow(Screen::Size());
+        return renderer.LastFrame().triangles;
+    };
+    const int menuAlone = triangles();
+
+    tab.SetEnabled(true);
+    EXPECT_EQ(triangles(), menuAlone + 8);
+    ExpectBands(Shot(), 4, 40, shade);
+    // The menu's own art stayed; the other screen is left out of its first frame while it is painted.
+    tab.SetEnabled(false);
+    EXPECT_EQ(triangles(), menuAlone);
+    EXPECT_EQ(Shot().At(75, 75), (Color{1, 1, 0}));
+    far.SetEnabled(true);
+    EXPECT_LT(triangles(), menuAlone + 8);
+}
+
 TEST_F(WindowTurns, WhatAPictureOnShowCoversIsPaintedBeforeItIsUncovered) {
     if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
     AddPlain(canvas, {400, 100}, {0, 1, 0});
@@ -390,7 +429,11 @@ TEST_F(WindowFrames, AScreenAboutToOpenIsPaintedWhereOneThatMayOpenFindsNoRoom) 
     const auto addScreen = [&](std::initializer_list<Color> colors) -> Canvas& {
         Canvas& canvas = AddHiddenLayer(*colors.begin(), 1920.0f);
         for (const Color color : std::span(colors).subspan(1)) {
-            Widget::Create(canvas.GetNode(), "Art").SetSize({1920, 1920}).Pin(Anchor::topLeft).GetNode().Add<Image>()
+            Widget::Create(canvas.GetNode(), "Art")
+                .SetSize({1920, 1920})
+                .Pin(Anchor::topLeft)
+                .GetNode()
+                .Add<Image>()
                 .sprite = Sprite("tile.svg").Painted(color);
         }
         return canvas;
@@ -410,6 +453,40 @@ TEST_F(WindowFrames, AScreenAboutToOpenIsPaintedWhereOneThatMayOpenFindsNoRoom) 
     soon.SetEnabled(true);
     EXPECT_EQ(FramesWaited(), 0);
     EXPECT_EQ(target.Read().At(200, 200), (Color{1, 1, 0}));
+}
+
+// In a larger window a shelf of the atlas holds pictures of many screens, and the room that a screen about to open made
+// for a picture was often its own pictures' shelf, which it then had no room to paint again.
+TEST_F(WindowFrames, AScreenAboutToOpenNeverPutsOutItsOwnPictures) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
+    WriteFile(home / "plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10"><path
+        d="M0 0H40V10H0Z" fill="red" class="base"/></svg>)");
+    // The screen's two bands fill a shelf; its small picture, first in its order, is not there yet.
+    Node& layer = Widget::Create(Root(), "Store").GetNode();
+    Canvas& store = layer.Add<Canvas>().SetOrder(1);
+    Node& small = Widget::Create(layer, "Small").SetSize({600, 500}).Pin(Anchor::bottomLeft).GetNode();
+    small.Add<Image>().sprite = Sprite("plain.svg").Painted({0, 1, 0});
+    small.SetActive(false);
+    const auto shade = [](int i) { return Color{static_cast<float>(i), 1.0f, 0.0f}; };
+    AddBands(layer, 2, 80.0f, shade);
+    FramesWaited();
+    store.SetEnabled(false);
+    // Then the screen on show fills every other shelf but one too low for the small picture.
+    Node& menu = Widget::Create(canvas, "Menu").GetNode();
+    AddBands(menu, 6, 0.0f, [](int i) { return Color{0.5f, 0.1f * static_cast<float>(i), 0.5f}; });
+    FramesWaited();
+
+    small.SetActive(true);
+    painter.AskSoon(WidgetList(store));
+    for (int wait = 0; painter.PaintIdle() > 0 && wait < 5000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // Its bands are still there: what it lacks is the small picture alone, which had no room.
+    EXPECT_EQ(painter.AskAhead(WidgetList(store), true), 300 * 250);
+    store.SetEnabled(true);
+    FramesWaited();
+    EXPECT_EQ(target.Read().At(100, 900), (Color{0, 1, 0}));
+    EXPECT_EQ(target.Read().At(500, 60), shade(1));
 }
 
 TEST_F(WindowFrames, WhatIsAskedForAheadLeavesRoomAndNeverHoldsUpTheScreenOnShow) {

@@ -27,6 +27,8 @@ public:
     // and says how many pixels the pictures that are not kept yet would come to.
     int AskAhead(std::span<const WidgetList::Entry> entries, bool dryRun = false);
     int AskAhead(const WidgetList& widgets, bool dryRun = false) { return AskAhead(widgets.Entries(), dryRun); }
+    // How many of the pixels that the last dry run counted were art's, and not text's.
+    int MeasuredArt() const { return store ? store->MeasuredArt() : 0; }
     // The same for a screen that is about to open: its pictures are painted before any others asked for ahead, and
     // take the room they need as the screen on show does, short of putting out what it draws.
     void AskSoon(const WidgetList& widgets) { AskSoon(widgets.Entries()); }

@@ -165,8 +165,8 @@ struct PictureStore::Round {
     }
 };
 
-void PictureStore::SetAskingSoon(bool on) {
-    SetAskingAhead(on);
+void PictureStore::SetAskingSoon(bool on, bool dry) {
+    SetAskingAhead(on, dry);
     askingSoon = on;
 }
 
@@ -175,7 +175,7 @@ void PictureStore::SetAskingAhead(bool on, bool dry) {
     askingSoon = false;
     dryRun = on && dry;
     if (dryRun) {
-        measured = 0;
+        measured = measuredArt = 0;
         measuredKeys.clear();
     } else if (on) {
         ++screensAsked;
@@ -280,7 +280,10 @@ Patch PictureStore::Ask(Kind kind, const std::string& key, Vec2i pixels, std::fu
         // Without helpers nothing is painted ahead, and nothing need be asked for.
         if (crew.Size() == 1) return {};
         if (dryRun) {
-            if (measuredKeys.insert(AheadId(kind, key)).second) measured += Area(pixels);
+            if (measuredKeys.insert(AheadId(kind, key)).second) {
+                measured += Area(pixels);
+                if (kind == Kind::Art) measuredArt += Area(pixels);
+            }
             return {};
         }
         const std::optional<Place> place = askingSoon ? PlaceSoon(kind, pixels) : PlaceAhead(kind, pixels);

@@ -87,10 +87,12 @@ public:
     void SetAskingAhead(bool on, bool dryRun = false);
     // The same for a screen that is about to open, as one does when the screen before has closed: its pictures take
     // room as a frame's do, putting out what no frame has drawn from for longest, and are painted before those of the
-    // screens that may open some time.
-    void SetAskingSoon(bool on);
+    // screens that may open some time. A dry run marks what is kept of it as drawn from, and asks for nothing.
+    void SetAskingSoon(bool on, bool dryRun = false);
     // The pixels of the pictures that the last dry run met which are neither kept nor asked for already, each once.
     int Measured() const { return measured; }
+    // Of those, the art's.
+    int MeasuredArt() const { return measuredArt; }
     // Paints, on the helpers alone, some of the pictures asked for ahead, at most about so many pixels at a time, and
     // takes in those painted since the last call: first those of the screen that has the fewest pixels left to paint,
     // so that as many screens as can be are whole soon. For the main thread's spare time; it does nothing while a
@@ -206,6 +208,7 @@ private:
     int screensAsked = 0;
     bool dryRun = false;
     int measured = 0;
+    int measuredArt = 0;
     std::unordered_set<std::string> measuredKeys;
     // The pictures being painted by the helpers.
     struct Round;

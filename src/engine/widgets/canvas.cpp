@@ -88,11 +88,11 @@ struct EnabledCanvases {
     // A screen may fill itself in after it was asked for (the album makes its cards a few a frame), and what was
     // painted for it may have made way for the screens on show since: every so often all are measured again, and
     // asked for again wherever something is missing, which costs a dry run where nothing is. A layer one tap away (see
-    // SetNear) is asked for as about to open whenever some of its art is missing: in a larger window the atlas's
-    // shelves are wide, nearly every one holds something that the screens on show drew from lately, so that little is
-    // ever stale, and the tabs of the menu would otherwise find no room after a battle until long after the player taps
-    // them. Not for its text alone, which a frame never waits for: every language that the player tries would have
-    // all the tabs' texts painted again, and put out one another's glyphs.
+    // SetNear) is asked for much as one about to open is whenever some of its art is missing: in a larger window the
+    // atlas's shelves are wide, nearly every one holds something that the screens on show drew from lately, so that
+    // little is ever stale, and the tabs of the menu would otherwise find no room after a battle until long after the
+    // player taps them. Not for its text alone, which a frame never waits for: every language that the player tries
+    // would have all the tabs' texts painted again, and put out one another's glyphs.
     static void AskAhead(gl::Device& device) {
         CanvasPainter& painter = device.Get<CanvasPainter>();
         painter.PaintIdle();
@@ -124,12 +124,13 @@ struct EnabledCanvases {
             const WidgetList widgets(*layer);
             const int pixels = painter.AskAhead(widgets, true);
             const bool small = pixels <= screensWorth;
-            if (layer->IsNear() && painter.MeasuredArt() > 0) {
-                painter.AskSoon(widgets);
+            const bool soon = layer->IsNear() && painter.MeasuredArt() > 0;
+            if (soon) {
+                painter.AskSoon(widgets, true);
             } else if (small) {
                 painter.AskAhead(widgets);
             }
-            canvases.measured.push_back({layer, pixels, small || layer->IsNear()});
+            canvases.measured.push_back({layer, pixels, small || soon});
         }
         if (!allMeasured) return;
         std::vector<Measured*> waiting;

@@ -34,8 +34,8 @@ public:
     void WillShow();
     // Says whether this layer, while hidden, is one tap away from the screens on show, as the tabs of a bar are: then
     // its pictures are asked for as a screen about to open is whenever some of its art is missing, taking the room of
-    // what was drawn longest ago, rather than only as far as the store has room to spare for the screens that may
-    // open some time.
+    // what the frames drew from longest ago, rather than only as far as the store has room to spare for the screens
+    // that may open some time.
     void SetNear(bool isNear) { near = isNear; }
     bool IsNear() const { return near; }
 

@@ -188,14 +188,14 @@ int CanvasPainter::AskAhead(std::span<const WidgetList::Entry> entries, bool dry
     return Ask(entries, dryRun);
 }
 
-void CanvasPainter::AskSoon(std::span<const WidgetList::Entry> entries) {
+void CanvasPainter::AskSoon(std::span<const WidgetList::Entry> entries, bool near) {
     if (!store) return;
     // What it has kept is first marked as drawn from, as a frame's pictures are: the room made for the rest must not
     // put out its own, which it would then have to paint again. In a large window one shelf of the atlas holds
     // pictures of many screens, and the one drawn from longest ago was often the screen's own.
-    store->SetAskingSoon(true, true);
+    store->SetAskingSoon(true, true, near);
     Ask(entries, true);
-    store->SetAskingSoon(true);
+    store->SetAskingSoon(true, false, near);
     Ask(entries, false);
 }
 

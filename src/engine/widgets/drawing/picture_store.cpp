@@ -165,14 +165,15 @@ struct PictureStore::Round {
     }
 };
 
-void PictureStore::SetAskingSoon(bool on, bool dry) {
+void PictureStore::SetAskingSoon(bool on, bool dry, bool near) {
     SetAskingAhead(on, dry);
     askingSoon = on;
+    askingNear = on && near;
 }
 
 void PictureStore::SetAskingAhead(bool on, bool dry) {
     askingAhead = on;
-    askingSoon = false;
+    askingSoon = askingNear = false;
     dryRun = on && dry;
     if (dryRun) {
         measured = measuredArt = 0;
@@ -192,7 +193,7 @@ std::optional<Patch> PictureStore::Find(Kind kind, const std::string& key) {
         patch = found->second.patch;
     } else if (const auto found = large.find(key); found != large.end()) {
         // A screen that is not showing must not make those on show seem the oldest, unless it is about to show.
-        if (!askingAhead || askingSoon) found->second.lastUse = ++uses;
+        if (!askingAhead || (askingSoon && !askingNear)) found->second.lastUse = ++uses;
         patch = found->second.patch;
     }
     if (patch && !askingAhead) Claim(kind, key);
@@ -288,7 +289,8 @@ Patch PictureStore::Ask(Kind kind, const std::string& key, Vec2i pixels, std::fu
         }
         const std::optional<Place> place = askingSoon ? PlaceSoon(kind, pixels) : PlaceAhead(kind, pixels);
         if (!place) return {};
-        ahead.push_back({kind, key, pixels, *place, std::move(paint), screensAsked, std::move(paintRows), askingSoon});
+        ahead.push_back({kind, key, pixels, *place, std::move(paint), screensAsked, std::move(paintRows),
+                         askingSoon && !askingNear, askingNear});
         aheadKeys.insert(AheadId(kind, key));
         aheadPixels += Area(pixels);
         return Keep(kind, key, PatchAt(place->surface, place->corner, pixels, false));
@@ -438,16 +440,17 @@ int PictureStore::PaintIdle(int atOnce) {
     } else {
         if (ahead.empty()) return unpainted();
         std::unordered_map<int, int> left;
-        std::unordered_set<int> soon;
+        std::unordered_set<int> soon, near;
         for (const Pending& picture : ahead) {
             left[picture.screen] += Area(picture.pixels);
             if (picture.soon) soon.insert(picture.screen);
+            if (picture.near) near.insert(picture.screen);
         }
-        // A screen about to open first; then the screen with least left, and the round is filled up with the next
-        // ones' rather than left short.
+        // A screen about to open first, then one a tap away; then the screen with least left, and the round is filled
+        // up with the next ones' rather than left short.
         std::vector<std::pair<int, int>> screens(left.begin(), left.end());
         std::ranges::sort(screens, {}, [&](const auto& screen) {
-            return std::tuple(!soon.contains(screen.first), screen.second, screen.first);
+            return std::tuple(!soon.contains(screen.first), !near.contains(screen.first), screen.second, screen.first);
         });
         int pixels = 0;
         for (const auto& [screen, unpainted] : screens) {
@@ -511,7 +514,9 @@ bool PictureStore::IsLarge(Vec2i size) const { return size.x > AtlasWidth() / 2 
 
 Patch PictureStore::Keep(Kind kind, const std::string& key, const Patch& patch) {
     // What is asked for ahead is the first to make way for what the frames ask for, unless it is about to be shown.
-    if (patch.surface != atlas) return (large[key] = {patch, askingAhead && !askingSoon ? 0 : ++uses}).patch;
+    if (patch.surface != atlas) {
+        return (large[key] = {patch, askingAhead && (!askingSoon || askingNear) ? 0 : ++uses}).patch;
+    }
     Band& band = BandOf(kind);
     const int y = patch.origin.y - border;
     Band::Shelf& shelf = band.shelves.at(y);
@@ -556,13 +561,14 @@ bool PictureStore::IsBeingPainted(const Band& band, int y) const {
     return std::ranges::any_of(pending, onShelf) || (round && std::ranges::any_of(round->jobs, onShelf));
 }
 
-bool PictureStore::Evict(Band& band, bool quietly) {
+bool PictureStore::Evict(Band& band, bool quietly, bool sparingHeld) {
     auto oldest = band.shelves.end();
     for (auto shelf = band.shelves.begin(); shelf != band.shelves.end(); ++shelf) {
         if (!shelf->second.used || (oldest != band.shelves.end() && shelf->second.lastUse >= oldest->second.lastUse)) {
             continue;
         }
         if (quietly && (shelf->second.lastUse >= frameStart || IsBeingPainted(band, shelf->first))) continue;
+        if (sparingHeld && shelf->second.heldForLater) continue;
         oldest = shelf;
     }
     if (oldest == band.shelves.end()) return false;
@@ -682,6 +688,7 @@ std::optional<PictureStore::Place> PictureStore::PlaceAhead(Kind kind, Vec2i pix
 }
 
 std::optional<PictureStore::Place> PictureStore::PlaceSoon(Kind kind, Vec2i pixels) {
+    if (IsLarge(pixels) && askingNear) return PlaceAhead(kind, pixels);
     if (IsLarge(pixels)) {
         int kept = Area(pixels);
         for (const auto& [key, picture] : large) kept += Area(picture.patch.pixels);
@@ -700,7 +707,7 @@ std::optional<PictureStore::Place> PictureStore::PlaceSoon(Kind kind, Vec2i pixe
     Band& band = BandOf(kind);
     const Vec2i padded = pixels + 2 * border;
     std::optional<Vec2i> corner = band.Allocate(padded, AtlasWidth(), band.end);
-    while (!corner && Evict(band, true)) corner = band.Allocate(padded, AtlasWidth(), band.end);
+    while (!corner && Evict(band, true, askingNear)) corner = band.Allocate(padded, AtlasWidth(), band.end);
     if (!corner) return std::nullopt;
     return Place{atlas, *corner};
 }

@@ -87,8 +87,11 @@ public:
     void SetAskingAhead(bool on, bool dryRun = false);
     // The same for a screen that is about to open, as one does when the screen before has closed: its pictures take
     // room as a frame's do, putting out what no frame has drawn from for longest, and are painted before those of the
-    // screens that may open some time. A dry run marks what is kept of it as drawn from, and asks for nothing.
-    void SetAskingSoon(bool on, bool dryRun = false);
+    // screens that may open some time. A dry run marks what is kept of it as drawn from, and asks for nothing. One that
+    // is `near`, a tap away rather than asked for, makes room only by putting out what the frames drew from, never what
+    // another screen asked for ahead, keeps its large pictures to the room that those asked for ahead have, and is
+    // painted after a screen about to open.
+    void SetAskingSoon(bool on, bool dryRun = false, bool near = false);
     // The pixels of the pictures that the last dry run met which are neither kept nor asked for already, each once.
     int Measured() const { return measured; }
     // Of those, the art's.
@@ -148,6 +151,7 @@ private:
         int screen = 0;        // Of those asked for ahead.
         RowPainter paintRows;  // For one that may be painted in bands.
         bool soon = false;     // Of a screen about to open.
+        bool near = false;     // Of one a tap away.
     };
 
     Patch Ask(Kind kind, const std::string& key, Vec2i pixels, std::function<Bitmap()> paint, RowPainter paintRows);
@@ -172,7 +176,8 @@ private:
     // Empties the shelf of the band that was drawn from longest ago. Says whether there was one.
     // Puts out the shelf drawn from longest ago; quietly, only one that nothing in this frame was drawn from and that
     // no painter paints into, so that nothing need be drawn or waited for first.
-    bool Evict(Band& band, bool quietly);
+    // Where `sparingHeld`, never a shelf held for a screen asked for ahead.
+    bool Evict(Band& band, bool quietly, bool sparingHeld = false);
     // Puts out the stale shelf below `limit` that was drawn from longest ago, if there is one.
     bool EvictStale(Band& band, int limit);
     void Empty(Band& band, std::map<int, Band::Shelf>::iterator shelf);
@@ -205,6 +210,7 @@ private:
     int aheadPixels = 0;
     bool askingAhead = false;
     bool askingSoon = false;
+    bool askingNear = false;
     int screensAsked = 0;
     bool dryRun = false;
     int measured = 0;

@@ -33,9 +33,9 @@ public:
     // the one before has closed: its pictures are painted meanwhile, before those of the screens that may open.
     void WillShow();
     // Says whether this layer, while hidden, is one tap away from the screens on show, as the tabs of a bar are: then
-    // its pictures are asked for as a screen about to open is whenever some of its art is missing, taking the room of
-    // what the frames drew from longest ago, rather than only as far as the store has room to spare for the screens
-    // that may open some time.
+    // its pictures are asked for much as a screen about to open is whenever some of its art is missing, taking the room
+    // of what was drawn from longest ago, rather than only as far as the store has room to spare for the screens that
+    // may open some time.
     void SetNear(bool isNear) { near = isNear; }
     bool IsNear() const { return near; }
 

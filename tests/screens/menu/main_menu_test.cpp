@@ -18,6 +18,8 @@
 #include "engine/widgets/widget_list.h"
 #include "screens/bars/ui_nav.h"
 #include "support/menu_test.h"
+#include "ui/panels/panel.h"
+#include "ui/panels/panel_manager.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -51,6 +53,24 @@ TEST_F(MenuTest, TheTabsLeadToTheirScreensAndChallengesWaitForTheirLevel) {
     Back();
     EXPECT_TRUE(IsOpen("MainMenu") && !IsOpen("Challenges"));
     EXPECT_EQ(MasterManager::UIManager().nav->GetCurrentlyActivePanel(), PanelID::MainMenu);
+}
+
+// Their pictures are kept painted while they are a tap away, and a locked tab's, which opens nothing, are not.
+TEST_F(MenuTest, TheTabsAreKeptReadyWhileTheBarShows) {
+    const auto near = [](PanelID tab) { return PanelManager::GetPanel(tab)->GetNode().Get<Canvas>()->IsNear(); };
+    OpenMenu(19);
+    EXPECT_TRUE(near(PanelID::Store) && near(PanelID::Collection) && near(PanelID::Missions));
+    EXPECT_FALSE(near(PanelID::Challenges));
+    Tap("MainMenu/Play");
+    Tap("StageSelect/Play");
+    Await("BattlefieldSetUp");
+    EXPECT_FALSE(near(PanelID::Store) || near(PanelID::Collection) || near(PanelID::MainMenu));
+    Tap("BattlefieldSetUp/Back");
+    Await("MainMenu");
+    EXPECT_TRUE(near(PanelID::Store) && near(PanelID::MainMenu));
+
+    OpenMenu(21);
+    EXPECT_TRUE(near(PanelID::Challenges));
 }
 
 TEST_F(MenuTest, TheBackKeyClosesADialogBeforeItOffersToQuit) {

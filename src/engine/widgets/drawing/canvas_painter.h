@@ -31,7 +31,7 @@ public:
     int MeasuredArt() const { return store ? store->MeasuredArt() : 0; }
     // The same for a screen that is about to open: its pictures are painted before any others asked for ahead, and
     // take the room they need as the screen on show does, short of putting out what it draws. One that is `near`, a tap
-    // away, comes after those, and takes room only from what the frames drew (see PictureStore::SetAskingSoon).
+    // away, comes after those, and keeps its large pictures to the room of those asked for ahead.
     void AskSoon(const WidgetList& widgets, bool near = false) { AskSoon(widgets.Entries(), near); }
     void AskSoon(std::span<const WidgetList::Entry> entries, bool near = false);
     // See PictureStore::PaintIdle. Nothing is asked for ahead before the first frame is drawn.

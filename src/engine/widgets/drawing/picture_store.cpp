@@ -561,14 +561,13 @@ bool PictureStore::IsBeingPainted(const Band& band, int y) const {
     return std::ranges::any_of(pending, onShelf) || (round && std::ranges::any_of(round->jobs, onShelf));
 }
 
-bool PictureStore::Evict(Band& band, bool quietly, bool sparingHeld) {
+bool PictureStore::Evict(Band& band, bool quietly) {
     auto oldest = band.shelves.end();
     for (auto shelf = band.shelves.begin(); shelf != band.shelves.end(); ++shelf) {
         if (!shelf->second.used || (oldest != band.shelves.end() && shelf->second.lastUse >= oldest->second.lastUse)) {
             continue;
         }
         if (quietly && (shelf->second.lastUse >= frameStart || IsBeingPainted(band, shelf->first))) continue;
-        if (sparingHeld && shelf->second.heldForLater) continue;
         oldest = shelf;
     }
     if (oldest == band.shelves.end()) return false;
@@ -707,7 +706,7 @@ std::optional<PictureStore::Place> PictureStore::PlaceSoon(Kind kind, Vec2i pixe
     Band& band = BandOf(kind);
     const Vec2i padded = pixels + 2 * border;
     std::optional<Vec2i> corner = band.Allocate(padded, AtlasWidth(), band.end);
-    while (!corner && Evict(band, true, askingNear)) corner = band.Allocate(padded, AtlasWidth(), band.end);
+    while (!corner && Evict(band, true)) corner = band.Allocate(padded, AtlasWidth(), band.end);
     if (!corner) return std::nullopt;
     return Place{atlas, *corner};
 }

@@ -88,9 +88,8 @@ public:
     // The same for a screen that is about to open, as one does when the screen before has closed: its pictures take
     // room as a frame's do, putting out what no frame has drawn from for longest, and are painted before those of the
     // screens that may open some time. A dry run marks what is kept of it as drawn from, and asks for nothing. One that
-    // is `near`, a tap away rather than asked for, makes room only by putting out what the frames drew from, never what
-    // another screen asked for ahead, keeps its large pictures to the room that those asked for ahead have, and is
-    // painted after a screen about to open.
+    // is `near`, a tap away rather than asked for, keeps its large pictures to the room that those asked for ahead
+    // have, and is painted after a screen about to open.
     void SetAskingSoon(bool on, bool dryRun = false, bool near = false);
     // The pixels of the pictures that the last dry run met which are neither kept nor asked for already, each once.
     int Measured() const { return measured; }
@@ -176,8 +175,7 @@ private:
     // Empties the shelf of the band that was drawn from longest ago. Says whether there was one.
     // Puts out the shelf drawn from longest ago; quietly, only one that nothing in this frame was drawn from and that
     // no painter paints into, so that nothing need be drawn or waited for first.
-    // Where `sparingHeld`, never a shelf held for a screen asked for ahead.
-    bool Evict(Band& band, bool quietly, bool sparingHeld = false);
+    bool Evict(Band& band, bool quietly);
     // Puts out the stale shelf below `limit` that was drawn from longest ago, if there is one.
     bool EvictStale(Band& band, int limit);
     void Empty(Band& band, std::map<int, Band::Shelf>::iterator shelf);

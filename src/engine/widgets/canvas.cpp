@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <span>
+#include <utility>
 
 #include "engine/base/lists.h"
 #include "engine/input/screen.h"
@@ -92,7 +93,11 @@ struct EnabledCanvases {
     // atlas's shelves are wide, nearly every one holds something that the screens on show drew from lately, so that
     // little is ever stale, and the tabs of the menu would otherwise find no room after a battle until long after the
     // player taps them. Not for its text alone, which a frame never waits for: every language that the player tries
-    // would have all the tabs' texts painted again, and put out one another's glyphs.
+    // would have all the tabs' texts painted again, and put out one another's glyphs. Before anything is asked for in
+    // a turn, every layer one tap away marks what it has kept as drawn from. A tab that is whole is not asked for, and
+    // would otherwise come to hold the shelves drawn from longest ago: three seconds on they are stale, and the next
+    // screen asked for ahead takes their room; or the next tab's room is made by putting out its art, which it takes
+    // back in the next pass. After a battle one tab or another then waited for its art when it was tapped.
     static void AskAhead(gl::Device& device) {
         CanvasPainter& painter = device.Get<CanvasPainter>();
         painter.PaintIdle();
@@ -115,6 +120,13 @@ struct EnabledCanvases {
         canvases.AskCovered(painter);
         const std::vector<Canvas*> hidden = Canvas::HiddenLayers();
         bool allMeasured = true;
+        bool nearKept = false;
+        const auto keepNear = [&] {
+            if (std::exchange(nearKept, true)) return;
+            for (Canvas* near : hidden) {
+                if (near->IsNear()) painter.KeepDrawnFrom(WidgetList(*near), true);
+            }
+        };
         for (Canvas* layer : hidden) {
             if (std::ranges::find(canvases.measured, Ref(layer), &Measured::layer) != canvases.measured.end()) continue;
             if (late()) {
@@ -125,6 +137,7 @@ struct EnabledCanvases {
             const int pixels = painter.AskAhead(widgets, true);
             const bool small = pixels <= screensWorth;
             const bool soon = layer->IsNear() && painter.MeasuredArt() > 0;
+            if (soon || small) keepNear();
             if (soon) {
                 painter.AskSoon(widgets, true);
             } else if (small) {
@@ -140,6 +153,7 @@ struct EnabledCanvases {
         std::ranges::stable_sort(waiting, {}, &Measured::pixels);
         for (Measured* layer : waiting) {
             if (late()) return;
+            keepNear();
             layer->asked = true;
             painter.AskAhead(WidgetList(*layer->layer));
         }

@@ -285,6 +285,8 @@ TEST_F(WindowTurns, AScreenOneTapAwayIsPaintedWhereOneThatMayOpenFindsNoRoom) {
     Canvas& tab = AddHiddenLayer("Tab", 2);
     AddBands(tab.GetNode(), 4, 80.0f, shade);
     tab.SetNear(true);
+    // The battle is a few frames gone, as it is by the time the menu has come up.
+    for (int frame = 0; frame < 3; ++frame) renderer.DrawToWindow(Screen::Size());
     Turns();
     // A band is two triangles.
     const auto triangles = [&] {
@@ -302,6 +304,79 @@ TEST_F(WindowTurns, AScreenOneTapAwayIsPaintedWhereOneThatMayOpenFindsNoRoom) {
     EXPECT_EQ(Shot().At(75, 75), (Color{1, 1, 0}));
     far.SetEnabled(true);
     EXPECT_LT(triangles(), menuAlone + 8);
+}
+
+// A tab that is whole is not asked for, and so held the shelves drawn from longest ago: the next tab's room was made
+// by putting out its art.
+TEST_F(WindowTurns, TabsOneTapAwayNeverPutOutOneAnothersArt) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
+    Node& menu = Widget::Create(canvas, "Menu").SetSize({300, 300}).Pin(Anchor::topLeft).GetNode();
+    menu.Add<Image>().sprite = Sprite("plain.svg").Painted({1, 1, 0});
+    const auto triangles = [&] {
+        renderer.DrawToWindow(Screen::Size());
+        return renderer.LastFrame().triangles;
+    };
+    const int menuAlone = triangles();
+    const auto showUntilDrawn = [&](Canvas& layer, int bands) {
+        layer.SetEnabled(true);
+        for (int wait = 0; triangles() < menuAlone + 2 * bands && wait < 2000; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    // A battle's two shelves, then a tab that the player opened since: with the menu they fill the art's room.
+    Node& battle = Widget::Create(canvas, "Battle").GetNode();
+    AddBands(battle, 4, 80.0f, [](int i) { return Color{0.5f, 0.1f * static_cast<float>(i), 0.5f}; });
+    while (!Drawn()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    battle.SetActive(false);
+    const auto shade = [](int i) { return Color{0.2f * static_cast<float>(i), 1.0f, 0.5f}; };
+    Canvas& open = AddHiddenLayer("Open", 1);
+    AddBands(open.GetNode(), 4, 80.0f, shade);
+    open.SetNear(true);
+    showUntilDrawn(open, 4);
+    open.SetEnabled(false);
+    for (int frame = 0; frame < 3; ++frame) renderer.DrawToWindow(Screen::Size());
+    // Another tab needs three shelves, one more than the battle left.
+    Canvas& next = AddHiddenLayer("Next", 2);
+    AddBands(next.GetNode(), 6, 80.0f, [](int i) { return Color{0.1f * static_cast<float>(i), 0.0f, 1.0f}; });
+    next.SetNear(true);
+    Turns();
+
+    open.SetEnabled(true);
+    EXPECT_EQ(triangles(), menuAlone + 8);
+    ExpectBands(Shot(), 4, 40, shade);
+}
+
+// Nor is it put out for a screen that may open some time once no frame has drawn from it for a few seconds. Then the
+// tab took it back in the next pass, and the other screen in the pass after, and so on.
+TEST_F(WindowTurns, ATabThatIsWholeKeepsItsArtWhileItsBarShows) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
+    Node& menu = Widget::Create(canvas, "Menu").SetSize({300, 300}).Pin(Anchor::topLeft).GetNode();
+    menu.Add<Image>().sprite = Sprite("plain.svg").Painted({1, 1, 0});
+    const auto triangles = [&] {
+        renderer.DrawToWindow(Screen::Size());
+        return renderer.LastFrame().triangles;
+    };
+    const int menuAlone = triangles();
+    const auto shade = [](int i) { return Color{0.2f * static_cast<float>(i), 1.0f, 0.5f}; };
+    Canvas& tab = AddHiddenLayer("Tab", 1);
+    AddBands(tab.GetNode(), 4, 80.0f, shade);
+    tab.SetNear(true);
+    tab.SetEnabled(true);
+    for (int wait = 0; triangles() < menuAlone + 8 && wait < 2000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    tab.SetEnabled(false);
+    // Another screen has room for one of its three shelves beside the menu and the tab, and the tab's go unseen.
+    Canvas& far = AddHiddenLayer("Far", 2);
+    AddBands(far.GetNode(), 6, 80.0f, [](int i) { return Color{0.1f * static_cast<float>(i), 0.0f, 1.0f}; });
+    for (int frame = 0; frame < 3; ++frame) renderer.DrawToWindow(Screen::Size());
+    clock.Advance(4.0);
+    for (int frame = 0; frame < 40; ++frame) renderer.DrawToWindow(Screen::Size());
+    Turns();
+
+    tab.SetEnabled(true);
+    EXPECT_EQ(triangles(), menuAlone + 8);
+    ExpectBands(Shot(), 4, 40, shade);
 }
 
 TEST_F(WindowTurns, WhatAPictureOnShowCoversIsPaintedBeforeItIsUncovered) {
@@ -485,6 +560,37 @@ TEST_F(WindowFrames, AScreenAboutToOpenNeverPutsOutItsOwnPictures) {
     EXPECT_EQ(painter.AskAhead(WidgetList(store), true), 300 * 250);
     store.SetEnabled(true);
     FramesWaited();
+    EXPECT_EQ(target.Read().At(100, 900), (Color{0, 1, 0}));
+    EXPECT_EQ(target.Read().At(500, 60), shade(1));
+}
+
+TEST_F(WindowFrames, AScreenThatOpensNeverPutsOutItsOwnPicturesToMakeRoomForOneItLacks) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
+    WriteFile(home / "plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10"><path
+        d="M0 0H40V10H0Z" fill="red" class="base"/></svg>)");
+    // A screen whose two bands fill a shelf, shown once; its small picture, drawn before them, is new when it opens.
+    Node& layer = Widget::Create(Root(), "Store").GetNode();
+    Canvas& store = layer.Add<Canvas>().SetOrder(1);
+    Node& small = Widget::Create(layer, "Small").SetSize({600, 500}).Pin(Anchor::bottomLeft).GetNode();
+    small.Add<Image>().sprite = Sprite("plain.svg").Painted({0, 1, 0});
+    small.SetActive(false);
+    const auto shade = [](int i) { return Color{static_cast<float>(i), 1.0f, 0.0f}; };
+    AddBands(layer, 2, 80.0f, shade);
+    FramesWaited();
+    store.SetEnabled(false);
+    // A toast shown and gone since, a shelf's worth, and a menu that fills the other shelves.
+    Node& toast = Widget::Create(canvas, "Toast").GetNode();
+    AddBands(toast, 2, 0.0f, [](int i) { return Color{0.2f, 0.2f, 0.3f * static_cast<float>(i)}; });
+    FramesWaited();
+    toast.SetActive(false);
+    Node& menu = Widget::Create(canvas, "Menu").GetNode();
+    AddBands(menu, 4, 0.0f, [](int i) { return Color{0.5f, 0.1f * static_cast<float>(i), 0.5f}; });
+    FramesWaited();
+
+    // The room for the small picture is the toast's; the bands, over a quarter of the screen with it, stay.
+    small.SetActive(true);
+    store.SetEnabled(true);
+    EXPECT_EQ(FramesWaited(), 0);
     EXPECT_EQ(target.Read().At(100, 900), (Color{0, 1, 0}));
     EXPECT_EQ(target.Read().At(500, 60), shade(1));
 }

@@ -87,6 +87,19 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
     const std::uint64_t restarts = store->Restarts();
     store->BeginFrame(watching, Time::MonotonicSeconds());
     leftOutNew = false;
+    // A frame that opens a screen may have to make room for some of its pictures, and the room is made on the shelf
+    // drawn from longest ago. That is often the new screen's own, kept since it was last shown or asked for ahead and
+    // not reached yet in this frame: what it puts out would then have to be painted too, and the screen, which lacked
+    // little, would wait. So what the new screens will draw is first marked as drawn from, as for a screen about to
+    // open; the others drew from theirs in the frame before.
+    const std::vector<const Canvas*> canvases = CanvasesOf(widgets.Uncovered());
+    if (canvases != drawnCanvases) {
+        std::vector<WidgetList::Entry> opening;
+        for (const WidgetList::Entry& entry : widgets.Uncovered()) {
+            if (!std::ranges::binary_search(drawnCanvases, entry.canvas)) opening.push_back(entry);
+        }
+        KeepDrawnFrom(opening);
+    }
     DrawEntries(widgets.Uncovered(), nullptr);
     try {
         // A frame that needs more than the atlas holds has already drawn what it gathered before room was made in the
@@ -120,7 +133,7 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
     }
     drawnAt = Screen::Size();
     resizing = stoodIn;
-    drawnCanvases = CanvasesOf(widgets.Uncovered());
+    drawnCanvases = canvases;
     return true;
 }
 
@@ -193,10 +206,15 @@ void CanvasPainter::AskSoon(std::span<const WidgetList::Entry> entries, bool nea
     // What it has kept is first marked as drawn from, as a frame's pictures are: the room made for the rest must not
     // put out its own, which it would then have to paint again. In a large window one shelf of the atlas holds
     // pictures of many screens, and the one drawn from longest ago was often the screen's own.
-    store->SetAskingSoon(true, true, near);
-    Ask(entries, true);
+    KeepDrawnFrom(entries, near);
     store->SetAskingSoon(true, false, near);
     Ask(entries, false);
+}
+
+void CanvasPainter::KeepDrawnFrom(std::span<const WidgetList::Entry> entries, bool near) {
+    if (!store) return;
+    store->SetAskingSoon(true, true, near);
+    Ask(entries, true);
 }
 
 int CanvasPainter::Ask(std::span<const WidgetList::Entry> entries, bool dryRun) {

@@ -34,6 +34,10 @@ public:
     // away, comes after those, and keeps its large pictures to the room of those asked for ahead.
     void AskSoon(const WidgetList& widgets, bool near = false) { AskSoon(widgets.Entries(), near); }
     void AskSoon(std::span<const WidgetList::Entry> entries, bool near = false);
+    // Marks what these widgets have kept as drawn from in this frame, as AskSoon does before it asks: room made in the
+    // same frame for another screen, or for what they lack, then never puts it out.
+    void KeepDrawnFrom(const WidgetList& widgets, bool near = false) { KeepDrawnFrom(widgets.Entries(), near); }
+    void KeepDrawnFrom(std::span<const WidgetList::Entry> entries, bool near = false);
     // See PictureStore::PaintIdle. Nothing is asked for ahead before the first frame is drawn.
     int PaintIdle();
     // Draws some of the textures that the screens asked for ahead show, a portrait in each, which would otherwise be

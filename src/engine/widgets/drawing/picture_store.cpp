@@ -188,7 +188,11 @@ std::optional<Patch> PictureStore::Find(Kind kind, const std::string& key) {
     Band& band = kind == Kind::Art ? art : text;
     if (const auto found = band.patches.find(key); found != band.patches.end()) {
         Band::Shelf& shelf = band.shelves.at(found->second.shelf);
-        if (!askingAhead || askingSoon) shelf.lastUse = ++uses;
+        if (askingNear) {
+            shelf.lastUse = std::max(shelf.lastUse, NearUse());
+        } else if (!askingAhead || askingSoon) {
+            shelf.lastUse = ++uses;
+        }
         if (!askingAhead) shelf.heldForLater = false;
         patch = found->second.patch;
     } else if (const auto found = large.find(key); found != large.end()) {
@@ -523,7 +527,11 @@ Patch PictureStore::Keep(Kind kind, const std::string& key, const Patch& patch) 
     shelf.keys.push_back(key);
     if (askingAhead) {
         shelf.heldForLater = true;
-        if (askingSoon) shelf.lastUse = ++uses;
+        if (askingNear) {
+            shelf.lastUse = std::max(shelf.lastUse, NearUse());
+        } else if (askingSoon) {
+            shelf.lastUse = ++uses;
+        }
     } else {
         shelf.lastUse = ++uses;
         shelf.heldForLater = false;
@@ -561,13 +569,17 @@ bool PictureStore::IsBeingPainted(const Band& band, int y) const {
     return std::ranges::any_of(pending, onShelf) || (round && std::ranges::any_of(round->jobs, onShelf));
 }
 
+std::uint64_t PictureStore::NearUse() const { return frames.size() >= 2 ? frames[frames.size() - 2].use - 1 : 0; }
+
 bool PictureStore::Evict(Band& band, bool quietly) {
+    // A screen a tap away takes room only from what neither another such screen nor the last two frames drew from.
+    const std::uint64_t kept = askingNear ? NearUse() : frameStart;
     auto oldest = band.shelves.end();
     for (auto shelf = band.shelves.begin(); shelf != band.shelves.end(); ++shelf) {
         if (!shelf->second.used || (oldest != band.shelves.end() && shelf->second.lastUse >= oldest->second.lastUse)) {
             continue;
         }
-        if (quietly && (shelf->second.lastUse >= frameStart || IsBeingPainted(band, shelf->first))) continue;
+        if (quietly && (shelf->second.lastUse >= kept || IsBeingPainted(band, shelf->first))) continue;
         oldest = shelf;
     }
     if (oldest == band.shelves.end()) return false;

@@ -89,7 +89,7 @@ public:
     // room as a frame's do, putting out what no frame has drawn from for longest, and are painted before those of the
     // screens that may open some time. A dry run marks what is kept of it as drawn from, and asks for nothing. One that
     // is `near`, a tap away rather than asked for, keeps its large pictures to the room that those asked for ahead
-    // have, and is painted after a screen about to open.
+    // have, is painted after a screen about to open, and counts as drawn from a little earlier (see NearUse).
     void SetAskingSoon(bool on, bool dryRun = false, bool near = false);
     // The pixels of the pictures that the last dry run met which are neither kept nor asked for already, each once.
     int Measured() const { return measured; }
@@ -164,6 +164,10 @@ private:
     // Whether a picture last drawn from at this use was last shown long enough ago, in frames and in seconds, to make
     // way for a screen that is not showing yet.
     bool Stale(std::uint64_t lastUse) const;
+    // What a screen a tap away has kept counts as drawn from just before the frame before this one: after whatever no
+    // frame has drawn from since, which makes way for a frame's pictures first, and before what the screens on show
+    // drew from in the last two frames, which a frame that needs room would otherwise put out and paint again.
+    std::uint64_t NearUse() const;
     bool IsBeingPainted(const std::shared_ptr<const gl::Surface>& surface) const;
     // A picture asked for ahead that a frame now needs is painted with the frame's.
     void Claim(Kind kind, const std::string& key);
@@ -173,8 +177,9 @@ private:
     int LargeBudget() const;
     Place PlaceSmall(Band& band, Vec2i size);
     // Empties the shelf of the band that was drawn from longest ago. Says whether there was one.
-    // Puts out the shelf drawn from longest ago; quietly, only one that nothing in this frame was drawn from and that
-    // no painter paints into, so that nothing need be drawn or waited for first.
+    // Puts out the shelf drawn from longest ago; quietly, only one that nothing in this frame was drawn from (nor, for
+    // a screen a tap away, since NearUse) and that no painter paints into, so that nothing need be drawn or waited for
+    // first.
     bool Evict(Band& band, bool quietly);
     // Puts out the stale shelf below `limit` that was drawn from longest ago, if there is one.
     bool EvictStale(Band& band, int limit);

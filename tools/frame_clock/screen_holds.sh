@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real program in a window of the given size along the whole route of a player (the title, Start, the two
-# offers that greet a returning player, the menu, the stage list, the set-up, a battle of 60 bodies, the store, the
-# collection, the missions, the wheel, the settings in every language, resizes (to the largest size that the screen
-# holds and back, then three times to half and back), and in a second launch the first era's
-# boss battle), captures the window from the X server every 10 ms beside the frame clock, and prints for every moment
+# offers that greet a returning player, the menu, the stage list, the set-up, a battle of 60 bodies and the win that
+# ends it, the store, the collection, the missions, the wheel, the settings in every language, resizes (to the largest
+# size that the screen holds and back, then three times to half and back), and in a second launch the first era's
+# boss battle and its win), captures the window from the X server every 10 ms beside the frame clock, and prints for every moment
 # what the player saw:
 #   tap      the time from the tap (or the resize) to the first capture that differs from the picture before it;
 #   hold     the longest time one picture stayed on the screen while the screen moved, and when it began. A picture
@@ -159,7 +159,8 @@ tap set-up; sleep 3
 tap Fight; sleep 1
 mark battle
 until_won "$work/route"
-mark _won; sleep 3
+# From the moment the game reports the win: the camera's glide and the win panel's opening.
+mark 'battle won'; sleep 3
 tap 'end of round'; sleep 4
 tap 'daily reward'; sleep 3
 tap store; sleep 2
@@ -197,6 +198,7 @@ sleep 1
 tap 'boss Fight'; sleep 1
 mark 'boss battle'
 until_won "$work/boss"
+mark 'boss won'; sleep 3
 mark _end
 finish
 
@@ -248,7 +250,7 @@ awk -v period="$period" '
             "what moved after the hold"
         for (i = 1; i < n; ++i) {
             if (substr(name[i], 1, 1) == "_") continue
-            untapped = name[i] ~ /^(splash|title|menu|battle|boss battle)$/
+            untapped = name[i] ~ /^(splash|title|menu|battle|battle won|boss battle|boss won)$/
             printf "%-16s %7s %8s %6s %8.0f %8.0f %1d late  %s\n", name[i],
                 untapped ? "-" : (i in first ? sprintf("%.0f", first[i] / 1e6) : "none"),
                 hold[i] ? sprintf("%.0f", hold[i] / 1e6) : "0", hold[i] ? sprintf("(%.0f)", holdAt[i] / 1e6) : "",

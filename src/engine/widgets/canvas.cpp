@@ -93,11 +93,11 @@ struct EnabledCanvases {
     // atlas's shelves are wide, nearly every one holds something that the screens on show drew from lately, so that
     // little is ever stale, and the tabs of the menu would otherwise find no room after a battle until long after the
     // player taps them. Not for its text alone, which a frame never waits for: every language that the player tries
-    // would have all the tabs' texts painted again, and put out one another's glyphs. Before anything is asked for in
-    // a turn, every layer one tap away marks what it has kept as drawn from. A tab that is whole is not asked for, and
-    // would otherwise come to hold the shelves drawn from longest ago: three seconds on they are stale, and the next
-    // screen asked for ahead takes their room; or the next tab's room is made by putting out its art, which it takes
-    // back in the next pass. After a battle one tab or another then waited for its art when it was tapped.
+    // would have all the tabs' texts painted again, and put out one another's glyphs. Before this pass asks for any
+    // layer in a turn, every layer one tap away marks what it has kept as drawn from. A tab that is whole is not asked
+    // for, and would otherwise come to hold the shelves drawn from longest ago: three seconds on they are stale, and
+    // the next screen asked for ahead takes their room; or the next tab's room is made by putting out its art, which it
+    // takes back in the next pass. After a battle one tab or another then waited for its art when it was tapped.
     static void AskAhead(gl::Device& device) {
         CanvasPainter& painter = device.Get<CanvasPainter>();
         painter.PaintIdle();

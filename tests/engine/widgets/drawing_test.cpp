@@ -240,6 +240,34 @@ protected:
         hidden.SetEnabled(false);
         return hidden;
     }
+    // The menu's own art, a yellow square at the top left, drawn in every frame.
+    void AddMenu() {
+        Node& menu = Widget::Create(canvas, "Menu").SetSize({300, 300}).Pin(Anchor::topLeft).GetNode();
+        menu.Add<Image>().sprite = Sprite("plain.svg").Painted({1, 1, 0});
+    }
+    // A tab of the menu, one tap away: four bands, two shelves, in TabShade.
+    static Color TabShade(int i) { return {0.2f * static_cast<float>(i), 1.0f, 0.5f}; }
+    Canvas& AddTab(const std::string& name, int order) {
+        Canvas& tab = AddHiddenLayer(name, order);
+        AddBands(tab.GetNode(), 4, 80.0f, TabShade);
+        tab.SetNear(true);
+        return tab;
+    }
+    // Draws a frame and says how many triangles it drew: a band is two.
+    int Triangles() {
+        renderer.DrawToWindow(Screen::Size());
+        return renderer.LastFrame().triangles;
+    }
+    // Shows a layer and draws until it is in the frame with the rest, of so many triangles in all.
+    void ShowUntilDrawn(Canvas& layer, int triangles) {
+        layer.SetEnabled(true);
+        for (int wait = 0; Triangles() < triangles && wait < 2000; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) renderer.DrawToWindow(Screen::Size());
+    }
 
     Renderer& renderer = World::Get<Renderer>();
 };
@@ -275,66 +303,43 @@ TEST_F(WindowTurns, AScreenOneTapAwayIsPaintedWhereOneThatMayOpenFindsNoRoom) {
     AddBands(battle, 10, 0.0f, [](int i) { return Color{0.5f, 0.05f * static_cast<float>(i), 0.5f}; });
     while (!Drawn()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     battle.SetActive(false);
-    Node& menu = Widget::Create(canvas, "Menu").SetSize({300, 300}).Pin(Anchor::topLeft).GetNode();
-    menu.Add<Image>().sprite = Sprite("plain.svg").Painted({1, 1, 0});
+    AddMenu();
 
     // Two screens of two shelves each: one that may open some time, first in drawing order, and a tab.
-    const auto shade = [](int i) { return Color{0.2f * static_cast<float>(i), 1.0f, 0.5f}; };
     Canvas& far = AddHiddenLayer("Far", 1);
     AddBands(far.GetNode(), 4, 80.0f, [](int i) { return Color{0.2f * static_cast<float>(i), 0.0f, 0.5f}; });
-    Canvas& tab = AddHiddenLayer("Tab", 2);
-    AddBands(tab.GetNode(), 4, 80.0f, shade);
-    tab.SetNear(true);
+    Canvas& tab = AddTab("Tab", 2);
     // The battle is a few frames gone, as it is by the time the menu has come up.
-    for (int frame = 0; frame < 3; ++frame) renderer.DrawToWindow(Screen::Size());
+    Frames(3);
     Turns();
-    // A band is two triangles.
-    const auto triangles = [&] {
-        renderer.DrawToWindow(Screen::Size());
-        return renderer.LastFrame().triangles;
-    };
-    const int menuAlone = triangles();
+    const int menuAlone = Triangles();
 
     tab.SetEnabled(true);
-    EXPECT_EQ(triangles(), menuAlone + 8);
-    ExpectBands(Shot(), 4, 40, shade);
+    EXPECT_EQ(Triangles(), menuAlone + 8);
+    ExpectBands(Shot(), 4, 40, TabShade);
     // The menu's own art stayed; the other screen is left out of its first frame while it is painted.
     tab.SetEnabled(false);
-    EXPECT_EQ(triangles(), menuAlone);
+    EXPECT_EQ(Triangles(), menuAlone);
     EXPECT_EQ(Shot().At(75, 75), (Color{1, 1, 0}));
     far.SetEnabled(true);
-    EXPECT_LT(triangles(), menuAlone + 8);
+    EXPECT_LT(Triangles(), menuAlone + 8);
 }
 
 // A tab that is whole is not asked for, and so held the shelves drawn from longest ago: the next tab's room was made
 // by putting out its art.
 TEST_F(WindowTurns, TabsOneTapAwayNeverPutOutOneAnothersArt) {
     if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
-    Node& menu = Widget::Create(canvas, "Menu").SetSize({300, 300}).Pin(Anchor::topLeft).GetNode();
-    menu.Add<Image>().sprite = Sprite("plain.svg").Painted({1, 1, 0});
-    const auto triangles = [&] {
-        renderer.DrawToWindow(Screen::Size());
-        return renderer.LastFrame().triangles;
-    };
-    const int menuAlone = triangles();
-    const auto showUntilDrawn = [&](Canvas& layer, int bands) {
-        layer.SetEnabled(true);
-        for (int wait = 0; triangles() < menuAlone + 2 * bands && wait < 2000; ++wait) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    };
+    AddMenu();
+    const int menuAlone = Triangles();
     // A battle's two shelves, then a tab that the player opened since: with the menu they fill the art's room.
     Node& battle = Widget::Create(canvas, "Battle").GetNode();
     AddBands(battle, 4, 80.0f, [](int i) { return Color{0.5f, 0.1f * static_cast<float>(i), 0.5f}; });
     while (!Drawn()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     battle.SetActive(false);
-    const auto shade = [](int i) { return Color{0.2f * static_cast<float>(i), 1.0f, 0.5f}; };
-    Canvas& open = AddHiddenLayer("Open", 1);
-    AddBands(open.GetNode(), 4, 80.0f, shade);
-    open.SetNear(true);
-    showUntilDrawn(open, 4);
+    Canvas& open = AddTab("Open", 1);
+    ShowUntilDrawn(open, menuAlone + 8);
     open.SetEnabled(false);
-    for (int frame = 0; frame < 3; ++frame) renderer.DrawToWindow(Screen::Size());
+    Frames(3);
     // Another tab needs three shelves, one more than the battle left.
     Canvas& next = AddHiddenLayer("Next", 2);
     AddBands(next.GetNode(), 6, 80.0f, [](int i) { return Color{0.1f * static_cast<float>(i), 0.0f, 1.0f}; });
@@ -342,41 +347,30 @@ TEST_F(WindowTurns, TabsOneTapAwayNeverPutOutOneAnothersArt) {
     Turns();
 
     open.SetEnabled(true);
-    EXPECT_EQ(triangles(), menuAlone + 8);
-    ExpectBands(Shot(), 4, 40, shade);
+    EXPECT_EQ(Triangles(), menuAlone + 8);
+    ExpectBands(Shot(), 4, 40, TabShade);
 }
 
 // Nor is it put out for a screen that may open some time once no frame has drawn from it for a few seconds. Then the
 // tab took it back in the next pass, and the other screen in the pass after, and so on.
 TEST_F(WindowTurns, ATabThatIsWholeKeepsItsArtWhileItsBarShows) {
     if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
-    Node& menu = Widget::Create(canvas, "Menu").SetSize({300, 300}).Pin(Anchor::topLeft).GetNode();
-    menu.Add<Image>().sprite = Sprite("plain.svg").Painted({1, 1, 0});
-    const auto triangles = [&] {
-        renderer.DrawToWindow(Screen::Size());
-        return renderer.LastFrame().triangles;
-    };
-    const int menuAlone = triangles();
-    const auto shade = [](int i) { return Color{0.2f * static_cast<float>(i), 1.0f, 0.5f}; };
-    Canvas& tab = AddHiddenLayer("Tab", 1);
-    AddBands(tab.GetNode(), 4, 80.0f, shade);
-    tab.SetNear(true);
-    tab.SetEnabled(true);
-    for (int wait = 0; triangles() < menuAlone + 8 && wait < 2000; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    AddMenu();
+    const int menuAlone = Triangles();
+    Canvas& tab = AddTab("Tab", 1);
+    ShowUntilDrawn(tab, menuAlone + 8);
     tab.SetEnabled(false);
     // Another screen has room for one of its three shelves beside the menu and the tab, and the tab's go unseen.
     Canvas& far = AddHiddenLayer("Far", 2);
     AddBands(far.GetNode(), 6, 80.0f, [](int i) { return Color{0.1f * static_cast<float>(i), 0.0f, 1.0f}; });
-    for (int frame = 0; frame < 3; ++frame) renderer.DrawToWindow(Screen::Size());
+    Frames(3);
     clock.Advance(4.0);
-    for (int frame = 0; frame < 40; ++frame) renderer.DrawToWindow(Screen::Size());
+    Frames(40);
     Turns();
 
     tab.SetEnabled(true);
-    EXPECT_EQ(triangles(), menuAlone + 8);
-    ExpectBands(Shot(), 4, 40, shade);
+    EXPECT_EQ(Triangles(), menuAlone + 8);
+    ExpectBands(Shot(), 4, 40, TabShade);
 }
 
 TEST_F(WindowTurns, WhatAPictureOnShowCoversIsPaintedBeforeItIsUncovered) {
@@ -426,6 +420,31 @@ protected:
     }
     // A layer that is not showing, with a picture at the top left, 150 pixels square unless said, red with a middle of
     // this colour.
+    // A screen shown once and closed, whose two bands fill a shelf of the atlas, in StoreShade; its small green
+    // picture, first in its order, is left out of it until the test shows it.
+    struct Store {
+        Canvas& canvas;
+        Node& small;
+    };
+    static Color StoreShade(int i) { return {static_cast<float>(i), 1.0f, 0.0f}; }
+    Store AddStoreShownOnce() {
+        WriteFile(home / "plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10"><path
+            d="M0 0H40V10H0Z" fill="red" class="base"/></svg>)");
+        Node& layer = Widget::Create(Root(), "Store").GetNode();
+        Canvas& store = layer.Add<Canvas>().SetOrder(1);
+        Node& small = Widget::Create(layer, "Small").SetSize({600, 500}).Pin(Anchor::bottomLeft).GetNode();
+        small.Add<Image>().sprite = Sprite("plain.svg").Painted({0, 1, 0});
+        small.SetActive(false);
+        AddBands(layer, 2, 80.0f, StoreShade);
+        FramesWaited();
+        store.SetEnabled(false);
+        return {store, small};
+    }
+    // That the last frame drawn shows the store whole: its small picture and its bands.
+    void ExpectStoreWhole() {
+        EXPECT_EQ(target.Read().At(100, 900), (Color{0, 1, 0}));
+        EXPECT_EQ(target.Read().At(500, 60), StoreShade(1));
+    }
     Canvas& AddHiddenLayer(Color color, float size = 300.0f) {
         Node& layer = Widget::Create(Root(), "Layer").GetNode();
         Canvas& canvas = layer.Add<Canvas>().SetOrder(1);
@@ -534,18 +553,7 @@ TEST_F(WindowFrames, AScreenAboutToOpenIsPaintedWhereOneThatMayOpenFindsNoRoom) 
 // for a picture was often its own pictures' shelf, which it then had no room to paint again.
 TEST_F(WindowFrames, AScreenAboutToOpenNeverPutsOutItsOwnPictures) {
     if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
-    WriteFile(home / "plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10"><path
-        d="M0 0H40V10H0Z" fill="red" class="base"/></svg>)");
-    // The screen's two bands fill a shelf; its small picture, first in its order, is not there yet.
-    Node& layer = Widget::Create(Root(), "Store").GetNode();
-    Canvas& store = layer.Add<Canvas>().SetOrder(1);
-    Node& small = Widget::Create(layer, "Small").SetSize({600, 500}).Pin(Anchor::bottomLeft).GetNode();
-    small.Add<Image>().sprite = Sprite("plain.svg").Painted({0, 1, 0});
-    small.SetActive(false);
-    const auto shade = [](int i) { return Color{static_cast<float>(i), 1.0f, 0.0f}; };
-    AddBands(layer, 2, 80.0f, shade);
-    FramesWaited();
-    store.SetEnabled(false);
+    const auto [store, small] = AddStoreShownOnce();
     // Then the screen on show fills every other shelf but one too low for the small picture.
     Node& menu = Widget::Create(canvas, "Menu").GetNode();
     AddBands(menu, 6, 0.0f, [](int i) { return Color{0.5f, 0.1f * static_cast<float>(i), 0.5f}; });
@@ -560,24 +568,13 @@ TEST_F(WindowFrames, AScreenAboutToOpenNeverPutsOutItsOwnPictures) {
     EXPECT_EQ(painter.AskAhead(WidgetList(store), true), 300 * 250);
     store.SetEnabled(true);
     FramesWaited();
-    EXPECT_EQ(target.Read().At(100, 900), (Color{0, 1, 0}));
-    EXPECT_EQ(target.Read().At(500, 60), shade(1));
+    ExpectStoreWhole();
 }
 
 TEST_F(WindowFrames, AScreenThatOpensNeverPutsOutItsOwnPicturesToMakeRoomForOneItLacks) {
     if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
-    WriteFile(home / "plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10"><path
-        d="M0 0H40V10H0Z" fill="red" class="base"/></svg>)");
-    // A screen whose two bands fill a shelf, shown once; its small picture, drawn before them, is new when it opens.
-    Node& layer = Widget::Create(Root(), "Store").GetNode();
-    Canvas& store = layer.Add<Canvas>().SetOrder(1);
-    Node& small = Widget::Create(layer, "Small").SetSize({600, 500}).Pin(Anchor::bottomLeft).GetNode();
-    small.Add<Image>().sprite = Sprite("plain.svg").Painted({0, 1, 0});
-    small.SetActive(false);
-    const auto shade = [](int i) { return Color{static_cast<float>(i), 1.0f, 0.0f}; };
-    AddBands(layer, 2, 80.0f, shade);
-    FramesWaited();
-    store.SetEnabled(false);
+    // Its small picture, drawn before its bands, is new when it opens.
+    const auto [store, small] = AddStoreShownOnce();
     // A toast shown and gone since, a shelf's worth, and a menu that fills the other shelves.
     Node& toast = Widget::Create(canvas, "Toast").GetNode();
     AddBands(toast, 2, 0.0f, [](int i) { return Color{0.2f, 0.2f, 0.3f * static_cast<float>(i)}; });
@@ -591,8 +588,7 @@ TEST_F(WindowFrames, AScreenThatOpensNeverPutsOutItsOwnPicturesToMakeRoomForOneI
     small.SetActive(true);
     store.SetEnabled(true);
     EXPECT_EQ(FramesWaited(), 0);
-    EXPECT_EQ(target.Read().At(100, 900), (Color{0, 1, 0}));
-    EXPECT_EQ(target.Read().At(500, 60), shade(1));
+    ExpectStoreWhole();
 }
 
 TEST_F(WindowFrames, WhatIsAskedForAheadLeavesRoomAndNeverHoldsUpTheScreenOnShow) {

@@ -373,6 +373,42 @@ TEST_F(WindowTurns, ATabThatIsWholeKeepsItsArtWhileItsBarShows) {
     ExpectBands(Shot(), 4, 40, TabShade);
 }
 
+// The store's first frame showed the top of its list, and its offers scrolled in a frame later: a tab, asked for
+// between them, had put out their art to make room for its own, and the store waited for it.
+TEST_F(WindowTurns, ATabNeverPutsOutWhatAScreenThatOpensShowsAFrameLate) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
+    AddMenu();
+    // A scene of two shelves, drawn in every frame.
+    Node& scene = Widget::Create(canvas, "Scene").GetNode();
+    AddBands(scene, 4, 80.0f, [](int i) { return Color{0.5f, 0.1f * static_cast<float>(i), 0.5f}; });
+    const int withScene = Triangles();
+    // The store, shown once: its offer fills a shelf.
+    Canvas& store = AddHiddenLayer("Store", 1);
+    Node& offer = Widget::Create(store.GetNode(), "Offer").SetSize({2000, 1000}).Pin(Anchor::topLeft).GetNode();
+    const auto offerShade = [](int i) { return Color{1.0f, 0.2f * static_cast<float>(i), 0.0f}; };
+    AddBands(offer, 2, 80.0f, offerShade);
+    ShowUntilDrawn(store, withScene + 4);
+    store.SetEnabled(false);
+    // A toast since, whose shelf fills the art's room, and a tab that needs two shelves.
+    Node& toast = Widget::Create(canvas, "Toast").GetNode();
+    AddBands(toast, 2, 80.0f, [](int i) { return Color{0.2f, 0.2f, 0.3f * static_cast<float>(i)}; });
+    while (!Drawn()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    toast.SetActive(false);
+    AddTab("Tab", 2);
+
+    // The player taps the store: it is asked for as it is about to open, and opens a few frames on, the offer out of
+    // its first frame; the tab is asked for in the turn after it.
+    store.WillShow();
+    Frames(4);
+    offer.SetActive(false);
+    store.SetEnabled(true);
+    Frames(1);
+    renderer.PrepareOverlayAhead();
+    offer.SetActive(true);
+    EXPECT_EQ(Triangles(), withScene + 4);
+    ExpectBands(Shot(), 2, 40, offerShade);
+}
+
 TEST_F(WindowTurns, WhatAPictureOnShowCoversIsPaintedBeforeItIsUncovered) {
     if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
     AddPlain(canvas, {400, 100}, {0, 1, 0});
@@ -587,6 +623,27 @@ TEST_F(WindowFrames, AScreenThatOpensNeverPutsOutItsOwnPicturesToMakeRoomForOneI
     // The room for the small picture is the toast's; the bands, over a quarter of the screen with it, stay.
     small.SetActive(true);
     store.SetEnabled(true);
+    EXPECT_EQ(FramesWaited(), 0);
+    ExpectStoreWhole();
+}
+
+// Nor for one that it shows from its second frame on, as the store shows the day's new offers once it has laid them
+// out: the room was made from what the first frame drew, the store's own pictures too.
+TEST_F(WindowFrames, AScreenThatOpensNeverPutsOutItsOwnPicturesForOneThatItShowsAFrameLate) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
+    const auto [store, small] = AddStoreShownOnce();
+    Node& menu = Widget::Create(canvas, "Menu").GetNode();
+    AddBands(menu, 4, 0.0f, [](int i) { return Color{0.5f, 0.1f * static_cast<float>(i), 0.5f}; });
+    // A toast over the screens, a shelf's worth, which goes as the store opens.
+    Node& toast = Widget::Create(Root(), "Toast").GetNode();
+    toast.Add<Canvas>().SetOrder(2);
+    AddBands(toast, 2, 0.0f, [](int i) { return Color{0.2f, 0.2f, 0.3f * static_cast<float>(i)}; });
+    FramesWaited();
+
+    store.SetEnabled(true);
+    EXPECT_EQ(FramesWaited(), 0);
+    toast.SetActive(false);
+    small.SetActive(true);
     EXPECT_EQ(FramesWaited(), 0);
     ExpectStoreWhole();
 }

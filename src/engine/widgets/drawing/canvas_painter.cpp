@@ -91,12 +91,18 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
     // drawn from longest ago. That is often the new screen's own, kept since it was last shown or asked for ahead and
     // not reached yet in this frame: what it puts out would then have to be painted too, and the screen, which lacked
     // little, would wait. So what the new screens will draw is first marked as drawn from, as for a screen about to
-    // open; the others drew from theirs in the frame before.
+    // open; the others drew from theirs in the frame before. A screen may show more in its second frame than in its
+    // first, as the store shows the day's new offers once it has laid them out, and the room for those would be made
+    // from what the first frame drew, its own pictures too: so it is marked again until a frame after its first is
+    // drawn.
     const std::vector<const Canvas*> canvases = CanvasesOf(widgets.Uncovered());
-    if (canvases != drawnCanvases) {
+    if (canvases != drawnCanvases || !openedCanvases.empty()) {
         std::vector<WidgetList::Entry> opening;
         for (const WidgetList::Entry& entry : widgets.Uncovered()) {
-            if (!std::ranges::binary_search(drawnCanvases, entry.canvas)) opening.push_back(entry);
+            if (!std::ranges::binary_search(drawnCanvases, entry.canvas) ||
+                std::ranges::binary_search(openedCanvases, entry.canvas)) {
+                opening.push_back(entry);
+            }
         }
         KeepDrawnFrom(opening);
     }
@@ -133,6 +139,8 @@ bool CanvasPainter::DrawAll(gl::Device& device, const WidgetList& widgets, bool 
     }
     drawnAt = Screen::Size();
     resizing = stoodIn;
+    openedCanvases.clear();
+    std::ranges::set_difference(canvases, drawnCanvases, std::back_inserter(openedCanvases));
     drawnCanvases = canvases;
     return true;
 }
@@ -206,6 +214,7 @@ void CanvasPainter::AskSoon(std::span<const WidgetList::Entry> entries, bool nea
     // What it has kept is first marked as drawn from, as a frame's pictures are: the room made for the rest must not
     // put out its own, which it would then have to paint again. In a large window one shelf of the atlas holds
     // pictures of many screens, and the one drawn from longest ago was often the screen's own.
+    if (!near) store->BeginOpening();
     KeepDrawnFrom(entries, near);
     store->SetAskingSoon(true, false, near);
     Ask(entries, false);

@@ -571,9 +571,14 @@ bool PictureStore::IsBeingPainted(const Band& band, int y) const {
 
 std::uint64_t PictureStore::NearUse() const { return frames.size() >= 2 ? frames[frames.size() - 2].use - 1 : 0; }
 
+std::uint64_t PictureStore::NearFloor() const {
+    return openingFrom && !Stale(openingFrom) ? std::min(NearUse(), openingFrom) : NearUse();
+}
+
 bool PictureStore::Evict(Band& band, bool quietly) {
-    // A screen a tap away takes room only from what neither another such screen nor the last two frames drew from.
-    const std::uint64_t kept = askingNear ? NearUse() : frameStart;
+    // A screen a tap away takes room only from what neither another such screen, nor the last two frames, nor a screen
+    // that opens drew from.
+    const std::uint64_t kept = askingNear ? NearFloor() : frameStart;
     auto oldest = band.shelves.end();
     for (auto shelf = band.shelves.begin(); shelf != band.shelves.end(); ++shelf) {
         if (!shelf->second.used || (oldest != band.shelves.end() && shelf->second.lastUse >= oldest->second.lastUse)) {

@@ -91,6 +91,10 @@ public:
     // is `near`, a tap away rather than asked for, keeps its large pictures to the room that those asked for ahead
     // have, is painted after a screen about to open, and counts as drawn from a little earlier (see NearUse).
     void SetAskingSoon(bool on, bool dryRun = false, bool near = false);
+    // Before a screen about to open is first asked for: until it has been shown a while, what it has kept or is given
+    // from then on is never put out to make room for a screen a tap away. Its first frame may not show all that it
+    // keeps, as the store shows its offers only from its second, and that frame would wait for what was put out.
+    void BeginOpening() { openingFrom = uses + 1; }
     // The pixels of the pictures that the last dry run met which are neither kept nor asked for already, each once.
     int Measured() const { return measured; }
     // Of those, the art's.
@@ -168,6 +172,9 @@ private:
     // frame has drawn from since, which makes way for a frame's pictures first, and before what the screens on show
     // drew from in the last two frames, which a frame that needs room would otherwise put out and paint again.
     std::uint64_t NearUse() const;
+    // What a screen a tap away may not put out: what was drawn from since NearUse, or since a screen about to open was
+    // first asked for, while that is not stale.
+    std::uint64_t NearFloor() const;
     bool IsBeingPainted(const std::shared_ptr<const gl::Surface>& surface) const;
     // A picture asked for ahead that a frame now needs is painted with the frame's.
     void Claim(Kind kind, const std::string& key);
@@ -176,10 +183,9 @@ private:
     // How many pixels the large pictures may have in all.
     int LargeBudget() const;
     Place PlaceSmall(Band& band, Vec2i size);
-    // Empties the shelf of the band that was drawn from longest ago. Says whether there was one.
-    // Puts out the shelf drawn from longest ago; quietly, only one that nothing in this frame was drawn from (nor, for
-    // a screen a tap away, since NearUse) and that no painter paints into, so that nothing need be drawn or waited for
-    // first.
+    // Puts out the shelf drawn from longest ago, and says whether there was one; quietly, only one that nothing in this
+    // frame was drawn from (nor, for a screen a tap away, since NearFloor) and that no painter paints into, so that
+    // nothing need be drawn or waited for first.
     bool Evict(Band& band, bool quietly);
     // Puts out the stale shelf below `limit` that was drawn from longest ago, if there is one.
     bool EvictStale(Band& band, int limit);
@@ -195,7 +201,8 @@ private:
     std::unordered_map<std::string, Large> large;
     std::uint64_t uses = 0;
     std::uint64_t restarts = 0;
-    std::uint64_t frameStart = 0;  // The first use of the frame being drawn.
+    std::uint64_t frameStart = 0;   // The first use of the frame being drawn.
+    std::uint64_t openingFrom = 0;  // See BeginOpening.
     // The first use of each frame and when it began, from the latest that is stale on.
     struct FrameStart {
         std::uint64_t use;

@@ -381,13 +381,15 @@ TEST_F(WindowTurns, ATabNeverPutsOutWhatAScreenThatOpensShowsAFrameLate) {
     // A scene of two shelves, drawn in every frame.
     Node& scene = Widget::Create(canvas, "Scene").GetNode();
     AddBands(scene, 4, 80.0f, [](int i) { return Color{0.5f, 0.1f * static_cast<float>(i), 0.5f}; });
-    const int withScene = Triangles();
-    // The store, shown once: its offer fills a shelf.
+    // The store, shown once, covers the screen with its backdrop: with it the screens beneath are asked for as about
+    // to show again. Its offer fills a shelf.
     Canvas& store = AddHiddenLayer("Store", 1);
+    store.GetNode().Add<Image>().color = blue;
     Node& offer = Widget::Create(store.GetNode(), "Offer").SetSize({2000, 1000}).Pin(Anchor::topLeft).GetNode();
     const auto offerShade = [](int i) { return Color{1.0f, 0.2f * static_cast<float>(i), 0.0f}; };
     AddBands(offer, 2, 80.0f, offerShade);
-    ShowUntilDrawn(store, withScene + 4);
+    constexpr int storeWhole = 2 + 4;
+    ShowUntilDrawn(store, storeWhole);
     store.SetEnabled(false);
     // A toast since, whose shelf fills the art's room, and a tab that needs two shelves.
     Node& toast = Widget::Create(canvas, "Toast").GetNode();
@@ -405,7 +407,7 @@ TEST_F(WindowTurns, ATabNeverPutsOutWhatAScreenThatOpensShowsAFrameLate) {
     Frames(1);
     renderer.PrepareOverlayAhead();
     offer.SetActive(true);
-    EXPECT_EQ(Triangles(), withScene + 4);
+    EXPECT_EQ(Triangles(), storeWhole);
     ExpectBands(Shot(), 2, 40, offerShade);
 }
 
@@ -634,9 +636,10 @@ TEST_F(WindowFrames, AScreenThatOpensNeverPutsOutItsOwnPicturesForOneThatItShows
     const auto [store, small] = AddStoreShownOnce();
     Node& menu = Widget::Create(canvas, "Menu").GetNode();
     AddBands(menu, 4, 0.0f, [](int i) { return Color{0.5f, 0.1f * static_cast<float>(i), 0.5f}; });
-    // A toast over the screens, a shelf's worth, which goes as the store opens.
-    Node& toast = Widget::Create(Root(), "Toast").GetNode();
-    toast.Add<Canvas>().SetOrder(2);
+    // A toast over the screens, a shelf's worth, which goes as the store opens; the layer that shows it stays.
+    Node& toasts = Widget::Create(Root(), "Toasts").GetNode();
+    toasts.Add<Canvas>().SetOrder(2);
+    Node& toast = Widget::Create(toasts, "Toast").GetNode();
     AddBands(toast, 2, 0.0f, [](int i) { return Color{0.2f, 0.2f, 0.3f * static_cast<float>(i)}; });
     FramesWaited();
 

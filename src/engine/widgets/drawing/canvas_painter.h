@@ -115,7 +115,7 @@ private:
     bool lacking = false;
     // Those of the last frame drawn, in their order as pointers: compared only, never followed.
     std::vector<const Canvas*> drawnCanvases;
-    std::vector<const Canvas*> openedCanvases;  // Of those, the ones that the frame before had not drawn.
+    std::vector<const Canvas*> openedCanvases;  // Of those, the ones that the frame drawn before it had not drawn.
     bool leftOutNew = false;
     std::vector<std::string> lackingGlyphs;  // Of texts that have no stand-in, while the frame may draw stand-ins.
     bool drawingStandIns = false;  // Which are painted already, while the painters paint what they stand in for.

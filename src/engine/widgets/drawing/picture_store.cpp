@@ -571,13 +571,17 @@ bool PictureStore::IsBeingPainted(const Band& band, int y) const {
 
 std::uint64_t PictureStore::NearUse() const { return frames.size() >= 2 ? frames[frames.size() - 2].use - 1 : 0; }
 
+void PictureStore::BeginOpening() {
+    if (!openingFrom || Stale(openingFrom)) openingFrom = uses + 1;
+}
+
 std::uint64_t PictureStore::NearFloor() const {
     return openingFrom && !Stale(openingFrom) ? std::min(NearUse(), openingFrom) : NearUse();
 }
 
 bool PictureStore::Evict(Band& band, bool quietly) {
-    // A screen a tap away takes room only from what neither another such screen, nor the last two frames, nor a screen
-    // that opens drew from.
+    // A screen a tap away takes room only from what neither another such screen nor the last two frames drew from, nor
+    // anything drawn from since a screen began to open.
     const std::uint64_t kept = askingNear ? NearFloor() : frameStart;
     auto oldest = band.shelves.end();
     for (auto shelf = band.shelves.begin(); shelf != band.shelves.end(); ++shelf) {

@@ -91,10 +91,12 @@ public:
     // is `near`, a tap away rather than asked for, keeps its large pictures to the room that those asked for ahead
     // have, is painted after a screen about to open, and counts as drawn from a little earlier (see NearUse).
     void SetAskingSoon(bool on, bool dryRun = false, bool near = false);
-    // Before a screen about to open is first asked for: until it has been shown a while, what it has kept or is given
-    // from then on is never put out to make room for a screen a tap away. Its first frame may not show all that it
-    // keeps, as the store shows its offers only from its second, and that frame would wait for what was put out.
-    void BeginOpening() { openingFrom = uses + 1; }
+    // Before a screen about to open is asked for: for a few seconds from the first such ask (until it is stale), what
+    // is drawn from or kept from then on is never put out to make room for a screen a tap away. The screen's first
+    // frame may not show all that it keeps, as the store shows its offers only from its second, and that frame would
+    // wait for what was put out. A later ask within those seconds, as for what the store covers once it shows, keeps
+    // the first one's start.
+    void BeginOpening();
     // The pixels of the pictures that the last dry run met which are neither kept nor asked for already, each once.
     int Measured() const { return measured; }
     // Of those, the art's.
@@ -172,8 +174,8 @@ private:
     // frame has drawn from since, which makes way for a frame's pictures first, and before what the screens on show
     // drew from in the last two frames, which a frame that needs room would otherwise put out and paint again.
     std::uint64_t NearUse() const;
-    // What a screen a tap away may not put out: what was drawn from since NearUse, or since a screen about to open was
-    // first asked for, while that is not stale.
+    // What a screen a tap away may not put out: what was drawn from since NearUse, or since BeginOpening, while that is
+    // not stale.
     std::uint64_t NearFloor() const;
     bool IsBeingPainted(const std::shared_ptr<const gl::Surface>& surface) const;
     // A picture asked for ahead that a frame now needs is painted with the frame's.

@@ -926,6 +926,8 @@ TEST_F(PictureBands, ALargePictureIsPaintedInBandsForTheWindowAndJoinedWhole) {
     std::vector<Patch> asked;
     for (const Art& art : arts) {
         asked.push_back(store.FetchLater(PictureStore::Kind::Art, KeyOf(art), art.pixels, RowsOf(art)));
+        // Its surface is made as it is painted, not in the frame that asks.
+        EXPECT_FALSE(asked.back().surface->IsMade());
     }
     PaintAsAWindowDoes(store);
     bool someOpaque = false;

@@ -2,9 +2,13 @@
 
 namespace gl {
 
-Surface::Surface(Vec2i size, GLenum format) : size(size), format(format) {
+Surface::Surface(Vec2i size, GLenum format) : size(size), format(format) { Make(); }
+
+void Surface::Make() const {
+    if (id) return;
     glGenTextures(1, &id);
-    Bind();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, id);
     glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
     const GLint filter = format == GL_RGBA8 ? GL_LINEAR : GL_NEAREST;  // Depths cannot be filtered.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -20,6 +24,7 @@ void Surface::Write(Vec2i corner, Vec2i extent, const void* pixels) {
 }
 
 void Surface::Bind(int unit) const {
+    Make();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, id);
 }

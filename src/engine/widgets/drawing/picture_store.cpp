@@ -423,6 +423,7 @@ bool PictureStore::PaintGlyphsNow(std::span<const std::string> keys, int mostPix
 }
 
 int PictureStore::PaintIdle(int atOnce) {
+    MakeASurface();
     const auto unpainted = [this] {
         int pixels = aheadPixels;
         if (round && round->forAhead) {
@@ -747,5 +748,17 @@ PictureStore::Place PictureStore::PlaceLarge(Vec2i size) {
         pixels -= Area(oldest->second.patch.pixels);
         large.erase(oldest);
     }
-    return {std::make_shared<gl::Surface>(size + 2 * border), {}};
+    // Made when it is painted, or in a spare turn (see MakeASurface): a frame that asks for several would otherwise
+    // wait for all of them to be made, even where it draws those of the window's size before in their place.
+    return {std::make_shared<gl::Surface>(size + 2 * border, gl::Surface::Later{}), {}};
+}
+
+void PictureStore::MakeASurface() {
+    const auto make = [](const Pending& picture) {
+        if (picture.place.surface->IsMade()) return false;
+        picture.place.surface->Make();
+        return true;
+    };
+    if (std::ranges::any_of(pending, make)) return;
+    if (round) std::ranges::any_of(round->jobs, make);
 }

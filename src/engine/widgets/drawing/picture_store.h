@@ -104,7 +104,8 @@ public:
     // Paints, on the helpers alone, some of the pictures asked for ahead, at most about so many pixels at a time, and
     // takes in those painted since the last call: first those of the screen that has the fewest pixels left to paint,
     // so that as many screens as can be are whole soon. For the main thread's spare time; it does nothing while a
-    // frame's own pictures are being painted. Says how many pixels asked for ahead are not painted yet.
+    // frame's own pictures are being painted, but make the surface of one of their large ones. Says how many pixels
+    // asked for ahead are not painted yet.
     int PaintIdle(int atOnce);
 
 private:
@@ -194,6 +195,8 @@ private:
     void Empty(Band& band, std::map<int, Band::Shelf>::iterator shelf);
     bool IsBeingPainted(const Band& band, int y) const;
     Place PlaceLarge(Vec2i size);
+    // Makes the surface of one of a frame's large pictures that the painters paint, if one is not made yet.
+    void MakeASurface();
     Patch Keep(Kind kind, const std::string& key, const Patch& patch);
 
     std::shared_ptr<gl::Surface> atlas;

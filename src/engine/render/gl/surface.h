@@ -11,8 +11,8 @@ namespace gl {
 class Surface {
 public:
     explicit Surface(Vec2i size, GLenum format = GL_RGBA8);
-    // One of GL_RGBA8 whose texture is made when it is first written or drawn, or by Make: making a large one is a
-    // long wait for some drivers, which a frame that draws something else in its place need not have.
+    // One of GL_RGBA8 whose texture is made when it is first written, drawn or asked for its id, or by Make: making a
+    // large one is a long wait for some drivers, which a frame that draws something else in its place need not have.
     struct Later {};
     Surface(Vec2i size, Later) : size(size), format(GL_RGBA8) {}
     ~Surface() { glDeleteTextures(1, &id); }

@@ -581,8 +581,8 @@ std::uint64_t PictureStore::NearFloor() const {
 }
 
 bool PictureStore::Evict(Band& band, bool quietly) {
-    // A screen a tap away takes room only from what neither another such screen nor the last two frames drew from, nor
-    // anything drawn from since a screen began to open.
+    // A screen a tap away takes room only from what neither another such screen nor the last two frames drew from, nor,
+    // for a few seconds, anything drawn from since a screen began to open.
     const std::uint64_t kept = askingNear ? NearFloor() : frameStart;
     auto oldest = band.shelves.end();
     for (auto shelf = band.shelves.begin(); shelf != band.shelves.end(); ++shelf) {
@@ -748,8 +748,9 @@ PictureStore::Place PictureStore::PlaceLarge(Vec2i size) {
         pixels -= Area(oldest->second.patch.pixels);
         large.erase(oldest);
     }
-    // Made when it is painted, or in a spare turn (see MakeASurface): a frame that asks for several would otherwise
-    // wait for all of them to be made, even where it draws those of the window's size before in their place.
+    // Made one at a time while the painters paint it, after each frame is drawn and in spare turns (see PaintIdle), or
+    // when it is painted: a frame that asks for several would otherwise wait for all of them to be made, even where it
+    // draws those of the window's size before in their place.
     return {std::make_shared<gl::Surface>(size + 2 * border, gl::Surface::Later{}), {}};
 }
 

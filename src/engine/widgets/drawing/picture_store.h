@@ -103,9 +103,9 @@ public:
     int MeasuredArt() const { return measuredArt; }
     // Paints, on the helpers alone, some of the pictures asked for ahead, at most about so many pixels at a time, and
     // takes in those painted since the last call: first those of the screen that has the fewest pixels left to paint,
-    // so that as many screens as can be are whole soon. For the main thread's spare time; it does nothing while a
-    // frame's own pictures are being painted, but make the surface of one of their large ones. Says how many pixels
-    // asked for ahead are not painted yet.
+    // so that as many screens as can be are whole soon. For the main thread, after a frame is drawn and in its spare
+    // time; while a frame's own pictures are being painted it only makes the surface of one of their large ones. Says
+    // how many pixels asked for ahead are not painted yet.
     int PaintIdle(int atOnce);
 
 private:

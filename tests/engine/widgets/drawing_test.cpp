@@ -268,6 +268,26 @@ protected:
     void Frames(int count) {
         for (int frame = 0; frame < count; ++frame) renderer.DrawToWindow(Screen::Size());
     }
+    // Bands in the screen on show, drawn until a frame has them and then gone, as a battle or a toast is.
+    template <class Shade>
+    void ShowAndClose(const std::string& name, int count, float pitch, const Shade& shade) {
+        Node& shown = Widget::Create(canvas, name).GetNode();
+        AddBands(shown, count, pitch, shade);
+        while (!Drawn()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        shown.SetActive(false);
+    }
+    static Color BattleShade(int i) { return {0.5f, 0.05f * static_cast<float>(i), 0.5f}; }
+    // A screen that is not showing, of three shelves.
+    Canvas& AddThreeShelves(const std::string& name, int order) {
+        Canvas& layer = AddHiddenLayer(name, order);
+        AddBands(layer.GetNode(), 6, 80.0f, [](int i) { return Color{0.1f * static_cast<float>(i), 0.0f, 1.0f}; });
+        return layer;
+    }
+    // That the next frame shows a tab whole beside the menu.
+    void ExpectTabWhole(int menuAlone) {
+        EXPECT_EQ(Triangles(), menuAlone + 8);
+        ExpectBands(Shot(), 4, 40, TabShade);
+    }
 
     Renderer& renderer = World::Get<Renderer>();
 };
@@ -299,10 +319,7 @@ TEST_F(WindowTurns, AScreenOneTapAwayIsPaintedWhereOneThatMayOpenFindsNoRoom) {
     if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "Nothing is painted ahead without a second thread";
     // A battle fills every shelf of the art, two bands to a shelf; then the menu is drawn in every frame, and nothing
     // is left long enough ago to make way for a screen that may open.
-    Node& battle = Widget::Create(canvas, "Battle").GetNode();
-    AddBands(battle, 10, 0.0f, [](int i) { return Color{0.5f, 0.05f * static_cast<float>(i), 0.5f}; });
-    while (!Drawn()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    battle.SetActive(false);
+    ShowAndClose("Battle", 10, 0.0f, BattleShade);
     AddMenu();
 
     // Two screens of two shelves each: one that may open some time, first in drawing order, and a tab.
@@ -315,8 +332,7 @@ TEST_F(WindowTurns, AScreenOneTapAwayIsPaintedWhereOneThatMayOpenFindsNoRoom) {
     const int menuAlone = Triangles();
 
     tab.SetEnabled(true);
-    EXPECT_EQ(Triangles(), menuAlone + 8);
-    ExpectBands(Shot(), 4, 40, TabShade);
+    ExpectTabWhole(menuAlone);
     // The menu's own art stayed; the other screen is left out of its first frame while it is painted.
     tab.SetEnabled(false);
     EXPECT_EQ(Triangles(), menuAlone);
@@ -332,23 +348,17 @@ TEST_F(WindowTurns, TabsOneTapAwayNeverPutOutOneAnothersArt) {
     AddMenu();
     const int menuAlone = Triangles();
     // A battle's two shelves, then a tab that the player opened since: with the menu they fill the art's room.
-    Node& battle = Widget::Create(canvas, "Battle").GetNode();
-    AddBands(battle, 4, 80.0f, [](int i) { return Color{0.5f, 0.1f * static_cast<float>(i), 0.5f}; });
-    while (!Drawn()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    battle.SetActive(false);
+    ShowAndClose("Battle", 4, 80.0f, BattleShade);
     Canvas& open = AddTab("Open", 1);
     ShowUntilDrawn(open, menuAlone + 8);
     open.SetEnabled(false);
     Frames(3);
     // Another tab needs three shelves, one more than the battle left.
-    Canvas& next = AddHiddenLayer("Next", 2);
-    AddBands(next.GetNode(), 6, 80.0f, [](int i) { return Color{0.1f * static_cast<float>(i), 0.0f, 1.0f}; });
-    next.SetNear(true);
+    AddThreeShelves("Next", 2).SetNear(true);
     Turns();
 
     open.SetEnabled(true);
-    EXPECT_EQ(Triangles(), menuAlone + 8);
-    ExpectBands(Shot(), 4, 40, TabShade);
+    ExpectTabWhole(menuAlone);
 }
 
 // Nor is it put out for a screen that may open some time once no frame has drawn from it for a few seconds. Then the
@@ -361,16 +371,14 @@ TEST_F(WindowTurns, ATabThatIsWholeKeepsItsArtWhileItsBarShows) {
     ShowUntilDrawn(tab, menuAlone + 8);
     tab.SetEnabled(false);
     // Another screen has room for one of its three shelves beside the menu and the tab, and the tab's go unseen.
-    Canvas& far = AddHiddenLayer("Far", 2);
-    AddBands(far.GetNode(), 6, 80.0f, [](int i) { return Color{0.1f * static_cast<float>(i), 0.0f, 1.0f}; });
+    AddThreeShelves("Far", 2);
     Frames(3);
     clock.Advance(4.0);
     Frames(40);
     Turns();
 
     tab.SetEnabled(true);
-    EXPECT_EQ(Triangles(), menuAlone + 8);
-    ExpectBands(Shot(), 4, 40, TabShade);
+    ExpectTabWhole(menuAlone);
 }
 
 // The store's first frame showed the top of its list, and its offers scrolled in a frame later: a tab, asked for
@@ -380,7 +388,7 @@ TEST_F(WindowTurns, ATabNeverPutsOutWhatAScreenThatOpensShowsAFrameLate) {
     AddMenu();
     // A scene of two shelves, drawn in every frame.
     Node& scene = Widget::Create(canvas, "Scene").GetNode();
-    AddBands(scene, 4, 80.0f, [](int i) { return Color{0.5f, 0.1f * static_cast<float>(i), 0.5f}; });
+    AddBands(scene, 4, 80.0f, BattleShade);
     // The store, shown once, covers the screen with its backdrop: with it the screens beneath are asked for as about
     // to show again. Its offer fills a shelf.
     Canvas& store = AddHiddenLayer("Store", 1);
@@ -392,10 +400,7 @@ TEST_F(WindowTurns, ATabNeverPutsOutWhatAScreenThatOpensShowsAFrameLate) {
     ShowUntilDrawn(store, storeWhole);
     store.SetEnabled(false);
     // A toast since, whose shelf fills the art's room, and a tab that needs two shelves.
-    Node& toast = Widget::Create(canvas, "Toast").GetNode();
-    AddBands(toast, 2, 80.0f, [](int i) { return Color{0.2f, 0.2f, 0.3f * static_cast<float>(i)}; });
-    while (!Drawn()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    toast.SetActive(false);
+    ShowAndClose("Toast", 2, 80.0f, [](int i) { return Color{0.2f, 0.2f, 0.3f * static_cast<float>(i)}; });
     AddTab("Tab", 2);
 
     // The player taps the store: it is asked for as it is about to open, and opens a few frames on, the offer out of
